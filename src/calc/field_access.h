@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kestrano {
+
+/// The window's fields as the calculation sees them: one text per control,
+/// addressed by control name, and the cells of the Fresnel-zone grid.
+///
+/// Writing a text equal to the current one must change nothing, and a write
+/// through this interface never counts as a user edit.
+class FieldAccess {
+public:
+    virtual ~FieldAccess() = default;
+
+    virtual std::string text(std::string_view control) const = 0;
+    virtual void setText(std::string_view control, std::string_view text) = 0;
+
+    /// Cell of `StringGrid1`, column 0..4, row 0..1.
+    virtual std::string cell(int column, int row) const = 0;
+    virtual void setCell(int column, int row, std::string_view text) = 0;
+};
+
+} // namespace kestrano

@@ -1,0 +1,103 @@
+#include "field_report.h"
+
+#include "form_design.h"
+#include "memory_form.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace kestrano::cli {
+
+std::vector<FieldLine> reportFields(const MemoryForm& form)
+{
+    std::vector<FieldLine> lines;
+    for (const auto& [name, text] : form.fields())
+        lines.emplace_back(std::string(name), text);
+    for (int row = 0; row < design::kGridRows; ++row)
+        for (int column = 0; column < design::kGridColumns; ++column)
+            lines.emplace_back("StringGrid1[" + std::to_string(column) + "," + std::to_string(row) + "]",
+                               form.cell(column, row));
+    return lines;
+}
+
+void writeText(std::ostream& out, const std::vector<FieldLine>& fields)
+{
+    for (const auto& [name, text] : fields)
+        out << name << '\t' << text << '\n';
+}
+
+namespace {
+
+/// Length of the valid UTF-8 sequence starting at `at`, or 0.
+std::size_t utf8SequenceLength(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    unsigned min = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) { length = 2; min = 0x80; }
+    else if (lead >= 0xE0 && lead <= 0xEF) { length = 3; min = 0x800; }
+    else if (lead >= 0xF0 && lead <= 0xF4) { length = 4; min = 0x10000; }
+    else return 0;
+    if (at + length > text.size())
+        return 0;
+    unsigned code = lead & (0x3F >> (length - 1));
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(at + i) & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+void writeJsonString(std::ostream& out, std::string_view text)
+{
+    out << '"';
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '"' || c == '\\') {
+            out << '\\' << text[i++];
+        } else if (c < 0x20 || c == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out << escaped;
+            ++i;
+        } else if (c < 0x80) {
+            out << text[i++];
+        } else if (const std::size_t length = utf8SequenceLength(text, i); length > 0) {
+            out << text.substr(i, length);
+            i += length;
+        } else {
+            out << "\\ufffd";
+            ++i;
+        }
+    }
+    out << '"';
+}
+
+} // namespace
+
+void writeJson(std::ostream& out, const std::vector<FieldLine>& fields,
+               const std::vector<std::pair<std::string, std::string>>& errors)
+{
+    out << "{\"fields\":{";
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        out << (i == 0 ? "\n  " : ",\n  ");
+        writeJsonString(out, fields[i].first);
+        out << ':';
+        writeJsonString(out, fields[i].second);
+    }
+    out << "\n},\"errors\":[";
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        out << (i == 0 ? "\n  " : ",\n  ") << "{\"action\":";
+        writeJsonString(out, errors[i].first);
+        out << ",\"message\":";
+        writeJsonString(out, errors[i].second);
+        out << '}';
+    }
+    out << (errors.empty() ? "]}\n" : "\n]}\n");
+}
+
+} // namespace kestrano::cli

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace kestrano::design {
+
+/// An input combo box: what it holds, its design text and preset list.
+struct InputField {
+    std::string_view name;
+    std::string_view quantity; ///< plain words, for help texts and screen readers
+    std::string_view unit;
+    std::string_view alias; ///< short name for the command line
+    std::string_view designText;
+    std::span<const std::string_view> items;
+};
+
+/// A field the recalculation writes: an output edit box or a computed label.
+struct OutputField {
+    std::string_view name;
+    std::string_view quantity;
+    std::string_view unit;
+    std::string_view designText; ///< placeholder replaced by the first pass
+};
+
+/// A caption that never changes after creation.
+struct StaticLabel {
+    std::string_view name;
+    std::string_view caption;
+};
+
+/// The eleven inputs, in the order of the window's keyboard order.
+std::span<const InputField> inputFields();
+/// The six disabled edit boxes.
+std::span<const OutputField> outputEdits();
+/// The eight labels written by the recalculation pass.
+std::span<const OutputField> computedLabels();
+/// The 38 captions that never change, in the window's declaration order.
+std::span<const StaticLabel> staticLabels();
+
+/// The input with this control name or command-line alias, or nullptr.
+const InputField* findInput(std::string_view nameOrAlias);
+
+inline constexpr int kGridColumns = 5;
+inline constexpr int kGridRows = 2;
+
+inline constexpr std::string_view kApplicationTitle = "Kestrano Ombrix";
+inline constexpr std::string_view kWindowCaption = "Kestrano V3.6 Ombrix";
+inline constexpr std::string_view kGroupBoxCaption = "Fresnelova zóna";
+inline constexpr std::string_view kMenuItemCaption = "Česky";
+inline constexpr std::string_view kObstacleHint = "Dvojklik nastaví překážku v polovině trasy (nejhorší případ)";
+
+} // namespace kestrano::design

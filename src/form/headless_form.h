@@ -1,0 +1,37 @@
+#pragma once
+
+#include "link_form.h"
+#include "memory_form.h"
+
+#include <string_view>
+
+namespace kestrano {
+
+/// The window without a display: its fields in memory and its handlers,
+/// driven the way a person drives the window.
+class HeadlessForm {
+public:
+    explicit HeadlessForm(char decimalSeparator);
+    HeadlessForm(const HeadlessForm&) = delete;
+    HeadlessForm& operator=(const HeadlessForm&) = delete;
+
+    /// The creation pass, run once before the window would first show.
+    void create() { m_form.Calculate("Form1"); }
+
+    /// The user makes `text` the whole text of an input combo box, which
+    /// raises its change event. Errors of the handler propagate.
+    void userEdit(std::string_view control, std::string_view text);
+
+    /// A double click in the obstacle field.
+    void userDoubleClick() { m_form.ComboBoxFRDblClick("ComboBoxFR"); }
+
+    MemoryForm& fields() { return m_fields; }
+    const MemoryForm& fields() const { return m_fields; }
+    LinkForm& form() { return m_form; }
+
+private:
+    MemoryForm m_fields;
+    LinkForm m_form;
+};
+
+} // namespace kestrano

@@ -1,0 +1,46 @@
+#include "link_form.h"
+
+#include "control_names.h"
+#include "display_format.h"
+#include "extended.h"
+#include "number_entry.h"
+
+namespace kestrano {
+
+namespace c = controls;
+
+LinkForm::LinkForm(FieldAccess& fields, char decimalSeparator)
+    : m_fields(fields)
+    , m_calculator(fields, decimalSeparator)
+{
+}
+
+void LinkForm::Calculate(std::string_view /*sender*/) { m_calculator.Calculate(); }
+
+void LinkForm::dishDiameterToGain(std::string_view dishField, std::string_view gainField)
+{
+    const double metres = toDouble(Ext(MyStrToFloat(m_fields.text(dishField))) / 100);
+    const double gain = m_calculator.GetGAnt(metres);
+    m_fields.setText(gainField, FormatGeneral(gain, 3, 0, m_calculator.displayDecimalChar()));
+}
+
+void LinkForm::ComboBoxDChange(std::string_view sender)
+{
+    if (sender == c::ComboBoxDPar)
+        dishDiameterToGain(c::ComboBoxDPar, c::ComboBoxGA1);
+    if (sender == c::ComboBoxDPar2)
+        dishDiameterToGain(c::ComboBoxDPar2, c::ComboBoxGA2);
+    Calculate(sender);
+    if (sender == c::ComboBoxD)
+        ComboBoxFRDblClick(sender);
+}
+
+void LinkForm::ComboBoxFRDblClick(std::string_view sender)
+{
+    LinkState& s = m_calculator.state();
+    s.DistFR = toDouble(Ext(s.Dist) / 2);
+    m_fields.setText(c::ComboBoxFR, FormatGeneral(s.DistFR, 4, 1, m_calculator.displayDecimalChar()));
+    Calculate(sender);
+}
+
+} // namespace kestrano

@@ -1,0 +1,213 @@
+#include "decimal_digits.h"
+
+#include <cmath>
+
+namespace kestrano {
+
+namespace {
+
+__extension__ typedef unsigned __int128 UInt128;
+
+constexpr std::uint64_t kPow10[20] = {
+    1ull,
+    10ull,
+    100ull,
+    1000ull,
+    10000ull,
+    100000ull,
+    1000000ull,
+    10000000ull,
+    100000000ull,
+    1000000000ull,
+    10000000000ull,
+    100000000000ull,
+    1000000000000ull,
+    10000000000000ull,
+    100000000000000ull,
+    1000000000000000ull,
+    10000000000000000ull,
+    100000000000000000ull,
+    1000000000000000000ull,
+    10000000000000000000ull,
+};
+
+// Just enough of an unsigned big integer for an exact quotient of two values
+// of the extended range scaled by powers of ten (about 16600 bits at most).
+class BigUInt {
+public:
+    explicit BigUInt(std::uint64_t v) : m_size(v ? 1 : 0) { m_limb[0] = v; }
+    BigUInt(const BigUInt& other) : m_size(other.m_size)
+    {
+        for (int i = 0; i < m_size; ++i) // only the used limbs
+            m_limb[i] = other.m_limb[i];
+    }
+    BigUInt& operator=(const BigUInt&) = delete;
+
+    void shiftLeft(int bits)
+    {
+        if (m_size == 0 || bits == 0)
+            return;
+        const int limbs = bits / 64;
+        const int rest = bits % 64;
+        if (rest) {
+            std::uint64_t carry = 0;
+            for (int i = 0; i < m_size; ++i) {
+                const std::uint64_t v = m_limb[i];
+                m_limb[i] = (v << rest) | carry;
+                carry = v >> (64 - rest);
+            }
+            if (carry)
+                m_limb[m_size++] = carry;
+        }
+        if (limbs) {
+            for (int i = m_size - 1; i >= 0; --i)
+                m_limb[i + limbs] = m_limb[i];
+            for (int i = 0; i < limbs; ++i)
+                m_limb[i] = 0;
+            m_size += limbs;
+        }
+    }
+
+    void multiply(std::uint64_t factor)
+    {
+        std::uint64_t carry = 0;
+        for (int i = 0; i < m_size; ++i) {
+            const UInt128 p = static_cast<UInt128>(m_limb[i]) * factor + carry;
+            m_limb[i] = static_cast<std::uint64_t>(p);
+            carry = static_cast<std::uint64_t>(p >> 64);
+        }
+        if (carry)
+            m_limb[m_size++] = carry;
+    }
+
+    void multiplyPow10(int k)
+    {
+        for (; k >= 19; k -= 19)
+            multiply(kPow10[19]);
+        if (k)
+            multiply(kPow10[k]);
+    }
+
+    int compare(const BigUInt& other) const
+    {
+        if (m_size != other.m_size)
+            return m_size < other.m_size ? -1 : 1;
+        for (int i = m_size - 1; i >= 0; --i)
+            if (m_limb[i] != other.m_limb[i])
+                return m_limb[i] < other.m_limb[i] ? -1 : 1;
+        return 0;
+    }
+
+    /// *this -= other, where other <= *this.
+    void subtract(const BigUInt& other)
+    {
+        std::uint64_t borrow = 0;
+        for (int i = 0; i < m_size; ++i) {
+            const std::uint64_t o = i < other.m_size ? other.m_limb[i] : 0;
+            const std::uint64_t d = m_limb[i] - o - borrow;
+            borrow = (m_limb[i] < o || (m_limb[i] == o && borrow)) ? 1 : 0;
+            m_limb[i] = d;
+        }
+        while (m_size > 0 && m_limb[m_size - 1] == 0)
+            --m_size;
+    }
+
+    /// The top 64 bits as a long double and the power of two they stand at.
+    long double top(int& exponent2) const
+    {
+        exponent2 = 0;
+        if (m_size == 0)
+            return 0;
+        const std::uint64_t hi = m_limb[m_size - 1];
+        const int lz = __builtin_clzll(hi);
+        std::uint64_t bits = hi << lz;
+        if (lz && m_size > 1)
+            bits |= m_limb[m_size - 2] >> (64 - lz);
+        exponent2 = (m_size - 1) * 64 - lz;
+        return static_cast<long double>(bits);
+    }
+
+private:
+    static constexpr int kMaxLimbs = 300;
+    int m_size;
+    std::uint64_t m_limb[kMaxLimbs];
+};
+
+long double approximateQuotient(const BigUInt& num, const BigUInt& den)
+{
+    int expNum = 0;
+    int expDen = 0;
+    const long double n = num.top(expNum);
+    const long double d = den.top(expDen);
+    return std::ldexp(n / d, expNum - expDen);
+}
+
+} // namespace
+
+DecimalDigits toDecimal18(long double magnitude)
+{
+    int binaryExponent = 0;
+    const long double fraction = std::frexp(magnitude, &binaryExponent);
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const int e2 = binaryExponent - 64; // magnitude = significand x 2^e2
+
+    constexpr std::uint64_t low = kPow10[17];
+    constexpr std::uint64_t high = kPow10[18];
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    for (;;) {
+        // q = floor(magnitude x 10^(18 - exponent)) must have 18 digits.
+        const int scale = 18 - exponent;
+        BigUInt num(significand);
+        BigUInt den(1);
+        if (e2 > 0)
+            num.shiftLeft(e2);
+        else
+            den.shiftLeft(-e2);
+        if (scale > 0)
+            num.multiplyPow10(scale);
+        else
+            den.multiplyPow10(-scale);
+
+        const long double estimate = approximateQuotient(num, den);
+        if (estimate >= 1.0000001e18L) {
+            ++exponent;
+            continue;
+        }
+        if (estimate < 0.9999999e17L) {
+            --exponent;
+            continue;
+        }
+        auto q = static_cast<std::uint64_t>(estimate);
+        BigUInt product = den;
+        product.multiply(q);
+        while (product.compare(num) > 0) {
+            product.subtract(den);
+            --q;
+        }
+        BigUInt remainder = num;
+        remainder.subtract(product);
+        while (remainder.compare(den) >= 0) {
+            remainder.subtract(den);
+            ++q;
+        }
+        if (q >= high) {
+            ++exponent;
+            continue;
+        }
+        if (q < low) {
+            --exponent;
+            continue;
+        }
+        remainder.shiftLeft(1);
+        const int half = remainder.compare(den);
+        if (half > 0 || (half == 0 && (q & 1)))
+            ++q;
+        if (q == high) {
+            q = low;
+            ++exponent;
+        }
+        return DecimalDigits{q, exponent};
+    }
+}
+
+} // namespace kestrano
