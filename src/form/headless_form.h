@@ -28,6 +28,7 @@ public:
     MemoryForm& fields() { return m_fields; }
     const MemoryForm& fields() const { return m_fields; }
     LinkForm& form() { return m_form; }
+    const LinkState& state() const { return m_form.state(); }
 
 private:
     MemoryForm m_fields;

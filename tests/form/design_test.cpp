@@ -1,0 +1,45 @@
+#include "form_design.h"
+#include "memory_form.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+namespace kestrano {
+namespace {
+
+TEST(Design, EveryInputHasAUniqueNameAndAliasAndItsDesignTextIsInItsList)
+{
+    std::set<std::string_view> names;
+    for (const auto& field : design::inputFields()) {
+        EXPECT_TRUE(names.insert(field.name).second) << field.name;
+        EXPECT_TRUE(names.insert(field.alias).second) << field.alias;
+        EXPECT_EQ(design::findInput(field.alias), &field);
+        EXPECT_EQ(design::findInput(field.name), &field);
+    }
+    EXPECT_EQ(design::findInput("comboboxf"), nullptr); // names match exactly
+}
+
+TEST(Design, ObstacleListKeepsItsRepeatedItem)
+{
+    const auto* obstacle = design::findInput("ComboBoxFR");
+    ASSERT_NE(obstacle, nullptr);
+    EXPECT_EQ(std::count(obstacle->items.begin(), obstacle->items.end(), "100"), 2);
+    const auto* rain = design::findInput("ComboBoxdBkm");
+    ASSERT_NE(rain, nullptr);
+    EXPECT_NE(std::find(rain->items.begin(), rain->items.end(), "0,1"), rain->items.end());
+}
+
+TEST(MemoryFormFields, UnknownNamesAreRejected)
+{
+    MemoryForm form;
+    EXPECT_THROW(form.text("ComboBoxX"), std::out_of_range);
+    EXPECT_THROW(form.setText("Label1", "x"), std::out_of_range);
+    EXPECT_THROW(form.cell(5, 0), std::out_of_range);
+    EXPECT_THROW(form.cell(0, 2), std::out_of_range);
+}
+
+} // namespace
+} // namespace kestrano
