@@ -68,7 +68,7 @@ TEST(CommandLine, TextsAreTakenByteForByte)
 
 TEST(CommandLine, AFailedActionReportsAndTheNextOneRuns)
 {
-    const CliRun r = runWith({"--separator=,", "ComboBoxDPar=", "dish2=-60", "ptx=1e400", "freq=5800"});
+    const CliRun r = runWith({"--separator=,", "ComboBoxDPar=", "dish2=-60", "ptx=1e400", "ptx=2", "freq=5800"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err,
               "error: Floating point division by zero.\n"
@@ -76,6 +76,10 @@ TEST(CommandLine, AFailedActionReportsAndTheNextOneRuns)
               "error: Floating point overflow.\n");
     EXPECT_EQ(r.field("ComboBoxGA1"), "37");
     EXPECT_EQ(r.field("ComboBoxDPar"), "164,6"); // the last pass rewrote it
+
+    // A text that cannot be read stays, so every later pass fails on it.
+    const CliRun stuck = runWith({"ptx=1e400", "freq=5800"});
+    EXPECT_EQ(stuck.err, "error: Floating point overflow.\nerror: Floating point overflow.\n");
 }
 
 TEST(CommandLine, MalformedCommandLinesShowTheUsage)
