@@ -146,6 +146,8 @@ long double approximateQuotient(const BigUInt& num, const BigUInt& den)
 
 DecimalDigits toDecimal18(long double magnitude)
 {
+    if (!(magnitude > 0) || !std::isfinite(magnitude))
+        return DecimalDigits{0, 0}; // outside the contract; never read past the limbs
     int binaryExponent = 0;
     const long double fraction = std::frexp(magnitude, &binaryExponent);
     const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
