@@ -142,6 +142,60 @@ long double approximateQuotient(const BigUInt& num, const BigUInt& den)
     return std::ldexp(n / d, expNum - expDen);
 }
 
+
+// 10^n for n = 0..38 as 128-bit integers.
+struct Pow10Table {
+    UInt128 value[39];
+    constexpr Pow10Table() : value()
+    {
+        value[0] = 1;
+        for (int n = 1; n < 39; ++n)
+            value[n] = value[n - 1] * 10;
+    }
+};
+constexpr Pow10Table kPow10Wide;
+
+/// A 192-bit unsigned integer, least significant limb first.
+struct U192 {
+    std::uint64_t limb[3];
+};
+
+U192 multiply(std::uint64_t a, UInt128 b)
+{
+    const UInt128 low = static_cast<UInt128>(a) * static_cast<std::uint64_t>(b);
+    const UInt128 high = static_cast<UInt128>(a) * static_cast<std::uint64_t>(b >> 64);
+    const UInt128 middle = (low >> 64) + static_cast<std::uint64_t>(high);
+    return U192{{static_cast<std::uint64_t>(low), static_cast<std::uint64_t>(middle),
+                 static_cast<std::uint64_t>(high >> 64) + static_cast<std::uint64_t>(middle >> 64)}};
+}
+
+std::uint64_t limbOr0(const U192& x, int index) { return index < 3 ? x.limb[index] : 0; }
+
+/// Bits [shift, shift + 64) of x, and whether any bit above them is set.
+std::uint64_t bitsFrom(const U192& x, int shift, bool& higherBits)
+{
+    const int index = shift / 64;
+    const int rest = shift % 64;
+    const auto limbAt = [&](int k) {
+        return rest == 0 ? limbOr0(x, index + k)
+                         : (limbOr0(x, index + k) >> rest) | (limbOr0(x, index + k + 1) << (64 - rest));
+    };
+    higherBits = limbAt(1) != 0 || limbAt(2) != 0;
+    return limbAt(0);
+}
+
+bool bitAt(const U192& x, int i) { return (x.limb[i / 64] >> (i % 64)) & 1u; }
+
+bool anyBitBelow(const U192& x, int i)
+{
+    for (int index = 0; index < 3 && i > 0; ++index, i -= 64) {
+        const std::uint64_t mask = i >= 64 ? ~0ull : (1ull << i) - 1;
+        if (x.limb[index] & mask)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 DecimalDigits toDecimal18(long double magnitude)
@@ -155,7 +209,39 @@ DecimalDigits toDecimal18(long double magnitude)
 
     constexpr std::uint64_t low = kPow10[17];
     constexpr std::uint64_t high = kPow10[18];
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    // log10 of the value lies in [(b - 1) log10 2, b log10 2): a first guess
+    // of the decimal exponent that is at most one too small.
+    int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521L)) + 1;
+
+    // Values from about 1e-21 to 2^63: the significand times a power of ten
+    // up to 10^38 is exact in 192 bits, and the binary point cuts it into
+    // the 18 digits and the remainder that decides the rounding.
+    for (int attempt = 0; attempt < 3 && e2 < 0; ++attempt) {
+        const int scale = 18 - exponent;
+        if (scale < 0 || scale > 38 || -e2 >= 192)
+            break;
+        const U192 product = multiply(significand, kPow10Wide.value[scale]);
+        const int shift = -e2;
+        bool higherBits = false;
+        std::uint64_t q = bitsFrom(product, shift, higherBits);
+        if (higherBits || q >= high) {
+            ++exponent;
+            continue;
+        }
+        if (q < low) {
+            --exponent;
+            continue;
+        }
+        const bool half = bitAt(product, shift - 1);
+        if (half && (anyBitBelow(product, shift - 1) || (q & 1)))
+            ++q;
+        if (q == high) {
+            q = low;
+            ++exponent;
+        }
+        return DecimalDigits{q, exponent};
+    }
+
     for (;;) {
         // q = floor(magnitude x 10^(18 - exponent)) must have 18 digits.
         const int scale = 18 - exponent;
