@@ -1,0 +1,56 @@
+#!/bin/sh
+# Starts the window under a virtual X display, waits until it is mapped and
+# saves a PNG of it, so its look can be checked by eye.
+#   scripts/screenshot.sh [OUTPUT.png] [BINARY]
+set -eu
+cd "$(dirname "$0")/.."
+
+output=${1:-kestrano-window.png}
+binary=${2:-build/src/ui/kestrano}
+if [ ! -x "$binary" ]; then
+    echo "screenshot: $binary is not built; run scripts/run.sh or cmake --build build first" >&2
+    exit 1
+fi
+
+# A free display number.
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+    display=$((display + 1))
+done
+
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+app_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT INT TERM
+
+export DISPLAY=":$display"
+unset WAYLAND_DISPLAY
+tries=0
+until xdpyinfo >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || { echo "screenshot: Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+done
+
+QT_QPA_PLATFORM=xcb "$binary" &
+app_pid=$!
+
+# Wait for the window by its caption, then give it a moment to paint.
+window=""
+tries=0
+while [ -z "$window" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || { echo "screenshot: the window did not appear" >&2; exit 1; }
+    kill -0 "$app_pid" 2>/dev/null || { echo "screenshot: the program ended early" >&2; exit 1; }
+    sleep 0.1
+    window=$(xwininfo -root -tree | awk '/"Kestrano V3.6 Ombrix"/ { print $1; exit }')
+done
+sleep 0.5
+
+import -window "$window" "$output"
+echo "screenshot: saved $output"

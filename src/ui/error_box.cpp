@@ -1,0 +1,38 @@
+#include "error_box.h"
+
+#include "error_text.h"
+#include "form_design.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+namespace kestrano {
+
+static QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::unique_ptr<QMessageBox> makeErrorBox(QWidget* owner, std::string_view message)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, fromUtf8(design::kApplicationTitle),
+                                             fromUtf8(errorBoxText(message)), QMessageBox::Ok, owner);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
+void showErrorBox(QWidget* owner, std::string_view message)
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    const auto box = makeErrorBox(owner != nullptr && owner->isVisible() ? owner : nullptr, message);
+    box->exec();
+}
+
+ErrorReporter standardErrorReporter(QWidget* owner)
+{
+    return [owner](const std::string& message) { showErrorBox(owner, message); };
+}
+
+} // namespace kestrano

@@ -1,0 +1,220 @@
+#include "form_builder.h"
+
+#include "bottom_anchor.h"
+#include "form_design.h"
+#include "input_combo_box.h"
+#include "logo_picture.h"
+#include "string_grid.h"
+#include "url_label.h"
+#include "url_settings.h"
+#include "window_layout.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <map>
+#include <string>
+
+namespace kestrano {
+
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <class Span>
+auto findByName(const Span& fields, std::string_view name) -> decltype(&fields[0])
+{
+    for (const auto& field : fields)
+        if (field.name == name)
+            return &field;
+    return nullptr;
+}
+
+class Builder {
+public:
+    Builder(QWidget& client, const BuildContext& context)
+        : m_client(client)
+        , m_context(context)
+    {
+    }
+
+    void build()
+    {
+        for (const layout::Placement& placement : layout::placements())
+            create(placement);
+        setKeyboardOrder();
+        setAccessibleNames();
+    }
+
+private:
+    QWidget* parentFor(const layout::Placement& placement)
+    {
+        if (placement.parent == "GroupBox1")
+            return m_widgets.at("GroupBox1");
+        return &m_client;
+    }
+
+    void create(const layout::Placement& placement)
+    {
+        QWidget* parent = parentFor(placement);
+        QWidget* widget = makeWidget(placement.name, parent);
+        widget->setObjectName(fromUtf8(placement.name));
+        const WindowScale& s = m_context.scale;
+        widget->move(s(placement.left), s(placement.top));
+        if (placement.width > 0)
+            widget->resize(s(placement.width), s(placement.height));
+        m_widgets.emplace(std::string(placement.name), widget);
+        if (placement.name == "GroupBox1")
+            new BottomAnchor(widget, QMargins());
+        if (placement.name == "StringGrid1") {
+            const int margin = s(layout::kGroupBoxInnerMargin);
+            new BottomAnchor(widget, QMargins(margin, s(layout::kGroupBoxInnerTop), margin, margin));
+        }
+    }
+
+    QWidget* makeWidget(std::string_view name, QWidget* parent)
+    {
+        if (const auto* input = design::findInput(name); input != nullptr && input->name == name)
+            return makeInput(*input, parent);
+        if (findByName(design::outputEdits(), name) != nullptr)
+            return makeEdit(parent);
+        if (const auto* label = findByName(design::computedLabels(), name))
+            return makeLabel(label->designText, parent);
+        if (const auto* label = findByName(design::staticLabels(), name)) {
+            QWidget* widget = makeLabel(label->caption, parent);
+            if (layout::isRedCaption(name)) {
+                QPalette colours = widget->palette();
+                colours.setColor(QPalette::WindowText, QColor(255, 0, 0));
+                widget->setPalette(colours);
+            }
+            return widget;
+        }
+        if (name == "GroupBox1") {
+            auto* box = new QGroupBox(fromUtf8(design::kGroupBoxCaption), parent);
+            box->setFlat(false);
+            return box;
+        }
+        if (name == "StringGrid1")
+            return new StringGrid(m_context.scale(layout::kGridColumnWidth), m_context.scale(layout::kGridRowHeight),
+                                  parent);
+        if (name == "Image1") {
+            const QSize drawSize(m_context.scale(layout::kLogoWidth), m_context.scale(layout::kLogoHeight));
+            return new LogoPicture(QStringLiteral(":/kestrano/logo.svg"), drawSize, parent);
+        }
+        if (name == "UrlLabel1")
+            return makeUrlLabel(m_context.urls.webCaption, m_context.urls.webUrl, layout::kUrlLabel1PixelHeight,
+                                false, parent);
+        if (name == "UrlLabel2")
+            return makeUrlLabel(m_context.urls.shopCaption, m_context.urls.shopUrl, layout::kUrlLabel2PixelHeight,
+                                true, parent);
+        throw std::logic_error("no design for control " + std::string(name));
+    }
+
+    QWidget* makeInput(const design::InputField& input, QWidget* parent)
+    {
+        auto* box = new InputComboBox(input.items, parent);
+        box->setTextByCode(fromUtf8(input.designText));
+        if (input.name == "ComboBoxFR")
+            box->setToolTip(fromUtf8(design::kObstacleHint));
+        return box;
+    }
+
+    static QWidget* makeEdit(QWidget* parent)
+    {
+        auto* edit = new QLineEdit(parent);
+        edit->setEnabled(false);
+        // Disabled, yet on the window background colour; the text is grey.
+        QPalette colours = edit->palette();
+        colours.setBrush(QPalette::Disabled, QPalette::Base, colours.brush(QPalette::Active, QPalette::Base));
+        edit->setPalette(colours);
+        return edit;
+    }
+
+    static QWidget* makeLabel(std::string_view caption, QWidget* parent)
+    {
+        auto* label = new TPBLabel(parent);
+        label->setCaption(fromUtf8(caption));
+        return label;
+    }
+
+    QWidget* makeUrlLabel(const QString& caption, const QString& url, int designPixels, bool bold, QWidget* parent)
+    {
+        auto* label = new TUrlLabel(parent);
+        QFont font = scaledFont(QStringLiteral("Liberation Sans"), designPixels, m_context.dotsPerInch,
+                                m_context.scale);
+        font.setUnderline(true);
+        font.setBold(bold);
+        label->setFont(font);
+        label->setCaption(caption);
+        label->setURL(url);
+        return label;
+    }
+
+    void setKeyboardOrder()
+    {
+        QWidget* previous = nullptr;
+        for (std::string_view name : layout::tabOrder()) {
+            QWidget* current = m_widgets.at(std::string(name));
+            current->setFocusPolicy(Qt::StrongFocus);
+            if (previous != nullptr)
+                QWidget::setTabOrder(previous, current);
+            previous = current;
+        }
+    }
+
+    QString captionOf(std::string_view label) const
+    {
+        if (label.empty())
+            return {};
+        QString caption = static_cast<TPBLabel*>(m_widgets.at(std::string(label)))->caption();
+        if (caption.endsWith(QLatin1Char(':')))
+            caption.chop(1);
+        return caption;
+    }
+
+    void setAccessibleNames()
+    {
+        for (const layout::FieldCaption& entry : layout::fieldCaptions()) {
+            QWidget* field = m_widgets.at(std::string(entry.field));
+            const QString caption = captionOf(entry.captionLabel);
+            auto nameWith = [caption](const QString& unit) {
+                return unit.isEmpty() ? caption : caption + QLatin1Char(' ') + unit;
+            };
+            field->setAccessibleName(nameWith(captionOf(entry.unitLabel)));
+            // The EIRP unit is computed: the name follows it.
+            auto* unit = qobject_cast<TPBLabel*>(m_widgets.at(std::string(entry.unitLabel)));
+            if (entry.unitLabel.starts_with("LabelEIRP"))
+                QObject::connect(unit, &TPBLabel::captionChanged, field,
+                                 [field, nameWith](const QString& text) { field->setAccessibleName(nameWith(text)); });
+            if (const auto* input = design::findInput(entry.field))
+                field->setAccessibleDescription(fromUtf8(input->quantity));
+            else if (const auto* output = findByName(design::outputEdits(), entry.field))
+                field->setAccessibleDescription(fromUtf8(output->quantity));
+        }
+        m_widgets.at("StringGrid1")->setAccessibleName(fromUtf8(design::kGroupBoxCaption));
+        m_widgets.at("Image1")->setAccessibleName(QStringLiteral("Kestrano"));
+    }
+
+    QWidget& m_client;
+    const BuildContext& m_context;
+    std::map<std::string, QWidget*, std::less<>> m_widgets;
+};
+
+} // namespace
+
+UrlLabelSettings configuredUrlLabels()
+{
+    return {QString::fromUtf8(urls::kWebCaption), QString::fromUtf8(urls::kWebUrl),
+            QString::fromUtf8(urls::kShopCaption), QString::fromUtf8(urls::kShopUrl)};
+}
+
+void buildControls(QWidget& client, const BuildContext& context)
+{
+    Builder(client, context).build();
+}
+
+} // namespace kestrano

@@ -1,0 +1,137 @@
+#include "input_combo_box.h"
+
+#include "window_layout.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStringList>
+#include <QToolTip>
+
+#include <limits>
+
+namespace kestrano {
+
+void ComboLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+InputComboBox::InputComboBox(std::span<const std::string_view> items, QWidget* parent)
+    : QComboBox(parent)
+    , m_items(items)
+{
+    auto* edit = new ComboLineEdit(this);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    setLineEdit(edit);
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    setDuplicatesEnabled(true);
+    setMaxVisibleItems(layout::kDropDownCount);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+
+    connect(edit, &QLineEdit::textEdited, this, &InputComboBox::userChanged);
+    connect(edit, &ComboLineEdit::doubleClicked, this, &InputComboBox::doubleClicked);
+    connect(this, &QComboBox::activated, this, &InputComboBox::onActivated);
+
+    // A screen reader lists the items, so it gets them from the start.
+    if (QAccessible::isActive())
+        ensureItems();
+}
+
+void InputComboBox::setTextByCode(const QString& text)
+{
+    if (lineEdit()->text() != text)
+        lineEdit()->setText(text);
+}
+
+void InputComboBox::ensureItems()
+{
+    if (m_filled)
+        return;
+    m_filled = true;
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(m_items.size()));
+    for (std::string_view item : m_items)
+        texts.append(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+    const QString kept = text();
+    // Filling an empty list makes Qt select the first item, which would
+    // replace the text in the box; put it back.
+    addItems(texts);
+    setTextByCode(kept);
+}
+
+// Before the list is shown or stepped through, select the item equal to the
+// text, so the list opens there and the arrow keys go on from it.
+void InputComboBox::selectItemMatchingText()
+{
+    ensureItems();
+    const QString kept = text();
+    setCurrentIndex(findText(kept, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    setTextByCode(kept);
+}
+
+void InputComboBox::showPopup()
+{
+    selectItemMatchingText();
+    // Opening the list takes the focus from the text box, which Qt treats as
+    // a finished edit.
+    m_finishingEdit = true;
+    QComboBox::showPopup();
+    m_finishingEdit = false;
+}
+
+void InputComboBox::onActivated()
+{
+    if (!m_finishingEdit)
+        emit userChanged();
+}
+
+bool InputComboBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), toolTip(), this, rect(), layout::kHintHidePauseMs);
+        return true;
+    }
+    return QComboBox::event(event);
+}
+
+void InputComboBox::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        selectItemMatchingText();
+        QComboBox::keyPressEvent(event);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_finishingEdit = true;
+        QComboBox::keyPressEvent(event);
+        m_finishingEdit = false;
+        return;
+    default:
+        QComboBox::keyPressEvent(event);
+    }
+}
+
+void InputComboBox::wheelEvent(QWheelEvent* event)
+{
+    selectItemMatchingText();
+    QComboBox::wheelEvent(event);
+}
+
+void InputComboBox::focusOutEvent(QFocusEvent* event)
+{
+    m_finishingEdit = true;
+    QComboBox::focusOutEvent(event);
+    m_finishingEdit = false;
+}
+
+} // namespace kestrano

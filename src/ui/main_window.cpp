@@ -1,0 +1,108 @@
+#include "main_window.h"
+
+#include "form_design.h"
+#include "input_combo_box.h"
+#include "locale_separator.h"
+#include "window_layout.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace kestrano {
+
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+WindowOptions withDefaults(WindowOptions options, QWidget* owner)
+{
+    if (!options.reportError)
+        options.reportError = standardErrorReporter(owner);
+    if (!options.openUrl)
+        options.openUrl = desktopUrlOpener();
+    if (!options.localeDecimalSeparator)
+        options.localeDecimalSeparator = userDecimalSeparator;
+    return options;
+}
+
+int screenDotsPerInch()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
+} // namespace
+
+TForm1::TForm1(WindowOptions options)
+    : m_options(withDefaults(std::move(options), this))
+    , m_form(m_fields, m_options.localeDecimalSeparator())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(fromUtf8(design::kWindowCaption));
+
+    const int dpi = screenDotsPerInch();
+    const QFont font = windowFont(dpi);
+    setFont(font);
+    m_scale = WindowScale(textHeight(font));
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setNativeMenuBar(false);
+    bar->setFont(QApplication::font());
+    QAction* cesky = bar->addAction(fromUtf8(design::kMenuItemCaption));
+    cesky->setObjectName(QStringLiteral("cesky1"));
+
+    m_client = new QWidget(this);
+    m_client->resize(m_scale(layout::kClientWidth), m_scale(layout::kClientHeight));
+    setCentralWidget(m_client);
+    buildControls(*m_client, BuildContext{m_scale, dpi, m_options.urls});
+    m_fields.index(*this);
+    wireEvents();
+
+    resize(m_scale(layout::kClientWidth), m_scale(layout::kClientHeight) + bar->sizeHint().height());
+    move(layout::kWindowLeft, layout::kWindowTop);
+
+    reportErrors(m_options.reportError, [this] { m_form.Calculate("Form1"); });
+    if (QWidget* first = m_fields.widget("ComboBoxF"))
+        first->setFocus();
+}
+
+void TForm1::wireEvents()
+{
+    for (auto* box : m_client->findChildren<InputComboBox*>())
+        connect(box, &InputComboBox::userChanged, this, [this, box] { ComboBoxDChange(*box); });
+    if (auto* obstacle = qobject_cast<InputComboBox*>(m_fields.widget("ComboBoxFR")))
+        connect(obstacle, &InputComboBox::doubleClicked, this, [this, obstacle] { ComboBoxFRDblClick(*obstacle); });
+    for (auto* label : m_client->findChildren<TUrlLabel*>()) {
+        label->setUrlOpener(m_options.openUrl);
+        label->setErrorReporter(m_options.reportError);
+    }
+}
+
+void TForm1::ComboBoxDChange(const InputComboBox& sender)
+{
+    const std::string name = sender.objectName().toStdString();
+    reportErrors(m_options.reportError, [this, &name] { m_form.ComboBoxDChange(name); });
+}
+
+void TForm1::ComboBoxFRDblClick(const InputComboBox& sender)
+{
+    const std::string name = sender.objectName().toStdString();
+    reportErrors(m_options.reportError, [this, &name] { m_form.ComboBoxFRDblClick(name); });
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    // The user changed the regional settings: later results use the new
+    // separator, texts already shown keep theirs until written again.
+    if (event->type() == QEvent::LocaleChange)
+        m_form.calculator().setDisplayDecimalChar(m_options.localeDecimalSeparator());
+    QMainWindow::changeEvent(event);
+}
+
+} // namespace kestrano

@@ -1,0 +1,67 @@
+#include "url_label.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QUrl>
+
+#include <stdexcept>
+
+namespace kestrano {
+
+static QString trimControls(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first).unicode() <= 32)
+        ++first;
+    while (last > first && text.at(last - 1).unicode() <= 32)
+        --last;
+    return text.mid(first, last - first);
+}
+
+UrlOpener desktopUrlOpener()
+{
+    return [](const QString& url) { QDesktopServices::openUrl(QUrl(trimControls(url), QUrl::TolerantMode)); };
+}
+
+TUrlLabel::TUrlLabel(QWidget* parent)
+    : TPBLabel(parent)
+    , m_open(desktopUrlOpener())
+    , m_report(standardErrorReporter(this))
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    setPalette(colours);
+    QFont own = font();
+    own.setBold(false);
+    own.setItalic(false);
+    own.setStrikeOut(false);
+    own.setUnderline(true);
+    setFont(own);
+}
+
+void TUrlLabel::click()
+{
+    if (trimControls(m_url).isEmpty())
+        throw std::runtime_error("Error: Property URL not Specified");
+    m_open(m_url);
+}
+
+void TUrlLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+    TPBLabel::mousePressEvent(event);
+}
+
+void TUrlLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool clicked = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        m_pressed = false;
+    TPBLabel::mouseReleaseEvent(event);
+    if (clicked)
+        reportErrors(m_report, [this] { click(); });
+}
+
+} // namespace kestrano

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+namespace kestrano {
+
+// v * numerator / denominator, rounded half away from zero.
+//   mulDiv(336, 16, 13) -> 414    mulDiv(21, 12, 13) -> 19    mulDiv(-6, 1, 4) -> -2
+int mulDiv(int v, int numerator, int denominator);
+
+// The height in whole pixels that a line of text in this font needs: the
+// ascent and the descent, each rounded up (Liberation Sans at 11 px: 13).
+int textHeight(const QFont& font);
+
+// The design is laid out for a window font 13 pixels high. A window font of
+// another text height scales every position and size by textHeight / 13.
+//   text height 13: 336 -> 336    text height 16: 336 -> 414, 21 -> 26
+class WindowScale {
+public:
+    explicit WindowScale(int fontTextHeight = 13) : m_textHeight(fontTextHeight) {}
+
+    int operator()(int designPixels) const;
+    QRect rect(int left, int top, int width, int height) const;
+    int fontTextHeight() const { return m_textHeight; }
+    bool isIdentity() const;
+
+private:
+    int m_textHeight;
+};
+
+/// The window font: Liberation Sans, regular, 11 pixels for a 96 dpi screen,
+/// scaled by dotsPerInch / 96.
+QFont windowFont(int dotsPerInch);
+
+/// A font of the given design character height (pixels at 96 dpi), scaled for
+/// the screen and then for the window font's text height.
+QFont scaledFont(const QString& family, int designPixels, int dotsPerInch, const WindowScale& scale);
+
+} // namespace kestrano
