@@ -1,0 +1,300 @@
+// Live recalculation as a person drives the window: typing, picking from the
+// lists, double-clicking the obstacle field, and the errors on the way.
+
+#include "form_design.h"
+#include "input_combo_box.h"
+#include "window_driver.h"
+
+#include <QAbstractItemView>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kestrano;
+using namespace kestrano::test;
+
+namespace {
+
+enum class Action { Pick, Type, Clear, Paste, DoubleClick };
+
+struct Step {
+    Action action;
+    const char* control;
+    QString text;
+};
+
+void perform(WindowDriver& driver, const Step& step)
+{
+    switch (step.action) {
+    case Action::Pick:
+        driver.pickText(step.control, step.text);
+        return;
+    case Action::Type:
+        driver.typeWhole(step.control, step.text);
+        return;
+    case Action::Clear:
+        driver.clearWhole(step.control);
+        return;
+    case Action::Paste:
+        driver.pasteWhole(step.control, step.text);
+        return;
+    case Action::DoubleClick:
+        driver.doubleClickObstacle();
+        return;
+    }
+}
+
+using Expected = QList<QPair<QString, QString>>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+
+class InputChanges : public QObject {
+    Q_OBJECT
+
+private slots:
+    void actionsGiveTheTextsOfTheHeadlessForm_data();
+    void actionsGiveTheTextsOfTheHeadlessForm();
+    void everyUserActionRaisesExactlyOneChange();
+    void codeWritesRaiseNoChange();
+    void typedTextIsNeitherCompletedNorAddedToTheList();
+    void listsKeepDesignOrderWithDuplicates();
+    void dishDiameterErrorsChangeNothingElse_data();
+    void dishDiameterErrorsChangeNothingElse();
+    void localeChangeAffectsOnlyLaterTexts();
+};
+
+void InputChanges::actionsGiveTheTextsOfTheHeadlessForm_data()
+{
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<Expected>("expected");
+
+    using E = Expected;
+    QTest::newRow("pick 60 in ComboBoxDPar")
+        << Step{Action::Pick, "ComboBoxDPar", "60"}
+        << E{{"ComboBoxGA1", "33,4"}, {"ComboBoxDPar", "60,09"}, {"LabelFI1", "1,66°"}, {"EditE1", "3,4674"},
+             {"LabelEIRP1", "W"}, {"EditRezerva", "15,56"}, {"EditRxLevel", "-54,44"}, {"ComboBoxGA2", "37"},
+             {"ComboBoxDPar2", "90,95"}};
+    QTest::newRow("pick 120 in ComboBoxDPar2")
+        << Step{Action::Pick, "ComboBoxDPar2", "120"}
+        << E{{"ComboBoxGA2", "39,4"}, {"ComboBoxDPar2", "119,9"}, {"LabelFI2", "0,834°"}, {"EditE2", "13,804"},
+             {"LabelEIRP2", "W"}, {"LabelTowerDev", "2,91cm"}, {"EditRezerva", "21,56"}, {"ComboBoxGA1", "37"},
+             {"ComboBoxDPar", "90,95"}};
+    QTest::newRow("type 6 in ComboBoxDPar")
+        << Step{Action::Type, "ComboBoxDPar", "6"} << E{{"ComboBoxGA1", "13,4"}, {"ComboBoxDPar", "6,009"}};
+    QTest::newRow("pick 10000 in ComboBoxD")
+        << Step{Action::Pick, "ComboBoxD", "10000"}
+        << E{{"ComboBoxFR", "5000"}, {"LabelRestVal", "5000m"}, {"StringGrid1[1,1]", "8,452"},
+             {"StringGrid1[2,1]", "11,95"}, {"StringGrid1[3,1]", "14,64"}, {"StringGrid1[4,1]", "16,9"},
+             {"EditLoss", "132,9"}};
+    QTest::newRow("pick 3000 in ComboBoxD")
+        << Step{Action::Pick, "ComboBoxD", "3000"} << E{{"ComboBoxFR", "1500"}, {"LabelRestVal", "1500m"}};
+    QTest::newRow("type 12345 in ComboBoxD")
+        << Step{Action::Type, "ComboBoxD", "12345"} << E{{"ComboBoxFR", "6173"}, {"LabelRestVal", "6172m"}};
+    QTest::newRow("type 05000 in ComboBoxD")
+        << Step{Action::Type, "ComboBoxD", "05000"} << E{{"ComboBoxFR", "2500"}, {"LabelRestVal", "2500m"}};
+    QTest::newRow("double-click ComboBoxFR")
+        << Step{Action::DoubleClick, "ComboBoxFR", {}}
+        << E{{"ComboBoxFR", "2500"}, {"LabelRestVal", "2500m"}, {"StringGrid1[1,1]", "5,976"},
+             {"StringGrid1[2,1]", "8,452"}, {"StringGrid1[3,1]", "10,35"}, {"StringGrid1[4,1]", "11,95"}};
+    QTest::newRow("pick 5800 in ComboBoxF")
+        << Step{Action::Pick, "ComboBoxF", "5800"}
+        << E{{"ComboBoxGA1", "37"}, {"ComboBoxGA2", "37"}, {"ComboBoxDPar", "164,6"}, {"ComboBoxDPar2", "164,6"}};
+    QTest::newRow("type 1500 in ComboBoxFR")
+        << Step{Action::Type, "ComboBoxFR", "1500"} << E{{"ComboBoxFR", "1500"}, {"LabelRestVal", "3500m"}};
+    QTest::newRow("pick the second 100 in ComboBoxFR")
+        << Step{Action::Pick, "ComboBoxFR", "100"} << E{{"ComboBoxFR", "100"}, {"LabelRestVal", "4900m"}};
+    QTest::newRow("pick 0,1 in ComboBoxdBkm")
+        << Step{Action::Pick, "ComboBoxdBkm", "0,1"} << E{{"ComboBoxdBkm", "0,1"}};
+    QTest::newRow("paste 0,5 into ComboBoxdBkm")
+        << Step{Action::Paste, "ComboBoxdBkm", "0,5"}
+        << E{{"EditLoss", "129,3"}, {"EditRezerva", "16,66"}, {"LabelIntenzity", "0,00232V/m"}, {"EditIntenzity", "67,3"}};
+    QTest::newRow("type -200 in ComboBoxTowerHeight")
+        << Step{Action::Type, "ComboBoxTowerHeight", "-200"} << E{{"LabelTowerDev", "-3,84cm"}};
+    QTest::newRow("type 28 in ComboBoxGA1")
+        << Step{Action::Type, "ComboBoxGA1", "28"} << E{{"EditE1", "1"}, {"LabelEIRP1", "W"}};
+}
+
+void InputChanges::actionsGiveTheTextsOfTheHeadlessForm()
+{
+    QFETCH(Step, step);
+    QFETCH(Expected, expected);
+    WindowDriver driver;
+
+    perform(driver, step);
+
+    for (const auto& [name, text] : expected) {
+        const Snapshot shown = driver.windowSnapshot();
+        QCOMPARE(QString::fromStdString(shown.at(name.toStdString())), text);
+    }
+    const QString diff = differences(driver.windowSnapshot(), driver.twinSnapshot());
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    QVERIFY(driver.windowErrors().empty());
+    QVERIFY(driver.twinErrors().empty());
+}
+
+void InputChanges::everyUserActionRaisesExactlyOneChange()
+{
+    WindowDriver driver;
+    InputComboBox* box = driver.combo("ComboBoxF");
+    QSignalSpy changes(box, &InputComboBox::userChanged);
+    box->showPopup(); // the list is there from now on
+    box->hidePopup();
+    QCOMPARE(changes.count(), 0);
+
+    driver.typeWhole("ComboBoxF", "5800"); // matches an item
+    QCOMPARE(changes.count(), 4);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Tab); // Qt re-selects the matching item here
+    QCOMPARE(changes.count(), 4);
+
+    box->setFocus();
+    box->showPopup(); // dropping the list finishes the edit as well
+    QCOMPARE(changes.count(), 4);
+    box->hidePopup();
+
+    driver.pickText("ComboBoxF", "5800"); // the item already shown still counts
+    QCOMPARE(changes.count(), 5);
+
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(changes.count(), 6);
+    QCOMPARE(box->text(), QStringLiteral("10500"));
+
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(changes.count(), 7);
+    QCOMPARE(box->text(), QString());
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(changes.count(), 8);
+    QCOMPARE(box->text(), QStringLiteral("10500"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(changes.count(), 9);
+    QCOMPARE(driver.text("ComboBoxF"), QStringLiteral("1050"));
+}
+
+void InputChanges::codeWritesRaiseNoChange()
+{
+    WindowDriver driver;
+    QList<QSignalSpy*> spies;
+    for (auto* box : driver.window().findChildren<InputComboBox*>())
+        spies.append(new QSignalSpy(box, &InputComboBox::userChanged));
+
+    FieldAccess& fields = driver.window().fields();
+    for (const std::string& name : fieldNames())
+        fields.setText(name, "7");
+    driver.window().form().Calculate("Form1");
+    driver.window().form().ComboBoxFRDblClick("ComboBoxFR");
+    for (QSignalSpy* spy : spies)
+        QCOMPARE(spy->count(), 0);
+    qDeleteAll(spies);
+
+    // An equal text changes nothing at all: not even the selection.
+    InputComboBox* gain = driver.combo("ComboBoxGA1");
+    gain->setFocus();
+    gain->lineEdit()->setSelection(0, 1);
+    fields.setText("ComboBoxGA1", fields.text("ComboBoxGA1"));
+    QCOMPARE(gain->lineEdit()->selectedText(), QStringLiteral("7"));
+}
+
+void InputChanges::typedTextIsNeitherCompletedNorAddedToTheList()
+{
+    WindowDriver driver;
+    InputComboBox* box = driver.combo("ComboBoxF");
+    box->showPopup(); // the list is there from now on
+    box->hidePopup();
+    driver.typeWhole("ComboBoxF", "24");
+    QCOMPARE(driver.text("ComboBoxF"), QStringLiteral("24"));
+    QTest::keyClick(box, Qt::Key_Return);
+    driver.typeWhole("ComboBoxF", "999");
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Tab);
+    box->ensureItems();
+    QCOMPARE(box->count(), 23);
+    QCOMPARE(box->findText(QStringLiteral("999")), -1);
+    QCOMPARE(driver.text("ComboBoxF"), QStringLiteral("999"));
+}
+
+void InputChanges::listsKeepDesignOrderWithDuplicates()
+{
+    WindowDriver driver;
+    for (const auto& field : design::inputFields()) {
+        InputComboBox* box = driver.combo(std::string(field.name).c_str());
+        const QString before = box->text();
+        box->showPopup();
+        QAbstractItemModel* model = box->view()->model();
+        QCOMPARE(static_cast<std::size_t>(model->rowCount()), field.items.size());
+        for (int row = 0; row < model->rowCount(); ++row)
+            QCOMPARE(model->index(row, 0).data().toString().toStdString(), std::string(field.items[row]));
+        QCOMPARE(box->maxVisibleItems(), 8);
+        box->hidePopup();
+        QCOMPARE(box->text(), before); // filling the list keeps the text
+    }
+    QVERIFY(driver.windowErrors().empty());
+}
+
+void InputChanges::dishDiameterErrorsChangeNothingElse_data()
+{
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << Step{Action::Clear, "ComboBoxDPar", {}} << QString()
+                           << QStringLiteral("Floating point division by zero");
+    QTest::newRow("minus 60") << Step{Action::Paste, "ComboBoxDPar", "-60"} << QStringLiteral("-60")
+                              << QStringLiteral("Invalid floating point operation");
+    QTest::newRow("1e400") << Step{Action::Paste, "ComboBoxDPar2", "1e400"} << QStringLiteral("1e400")
+                           << QStringLiteral("Floating point overflow");
+    QTest::newRow("abc") << Step{Action::Paste, "ComboBoxDPar2", "abc"} << QStringLiteral("abc")
+                         << QStringLiteral("Floating point division by zero");
+}
+
+void InputChanges::dishDiameterErrorsChangeNothingElse()
+{
+    QFETCH(Step, step);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    WindowDriver driver;
+    Snapshot expected = driver.windowSnapshot();
+
+    perform(driver, step);
+
+    QCOMPARE(driver.windowErrors().size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(driver.windowErrors().front()), message);
+    QCOMPARE(driver.twinErrors(), driver.windowErrors());
+    expected[step.control] = typed.toStdString();
+    const QString diff = differences(driver.windowSnapshot(), expected);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+
+    // The window goes on: the next valid diameter is handled normally.
+    driver.pickText(step.control, QStringLiteral("120"));
+    QCOMPARE(driver.windowErrors().size(), std::size_t{1});
+    QCOMPARE(driver.text(step.control), QStringLiteral("119,9"));
+    const QString twinDiff = differences(driver.windowSnapshot(), driver.twinSnapshot());
+    QVERIFY2(twinDiff.isEmpty(), qPrintable(twinDiff));
+}
+
+void InputChanges::localeChangeAffectsOnlyLaterTexts()
+{
+    char separator = ',';
+    WindowOptions options;
+    options.reportError = [](const std::string& message) { QFAIL(message.c_str()); };
+    options.localeDecimalSeparator = [&separator] { return separator; };
+    TForm1 window(std::move(options));
+    QCOMPARE(window.fields().text("EditLoss"), std::string("126,8"));
+
+    separator = '.';
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(&window, &change);
+    QCOMPARE(window.fields().text("EditLoss"), std::string("126,8"));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* rain = qobject_cast<InputComboBox*>(window.fields().widget("ComboBoxdBkm"));
+    rain->setFocus();
+    QTest::keyClick(rain, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(rain, QStringLiteral("0,5"));
+    QCOMPARE(window.fields().text("EditLoss"), std::string("129.3"));
+    QCOMPARE(window.fields().text("ComboBoxdBkm"), std::string("0,5"));
+}
+
+QTEST_MAIN(InputChanges)
+#include "tst_input_changes.moc"
