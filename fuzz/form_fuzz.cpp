@@ -1,0 +1,116 @@
+// The window's handlers under any sequence of edits and double clicks.
+//
+// Input: a script of actions (form_actions.h). The window is created, then
+// each action runs as the person would do it. Promises checked after every
+// action:
+// - nothing crashes, hangs or leaks; an error is a floating-point error with
+//   one of the three known messages, and the window goes on;
+// - no state leaks: a fresh window whose input texts are set to the texts
+//   the window had before the action (no events) meets the same outcome
+//   (success, or the same error), and on success ends with exactly the same
+//   texts, grid cells and link values. The only link values carried from
+//   one event to the next are the ones the handlers read before their pass:
+//   the frequency for a dish-diameter edit and the path length for a double
+//   click; the fresh window is given those two.
+#include "control_names.h"
+#include "form_actions.h"
+#include "form_design.h"
+#include "fp_error.h"
+#include "fuzz_check.h"
+#include "headless_form.h"
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+using namespace kestrano;
+using namespace kestrano::fuzz;
+
+namespace {
+
+using Texts = std::vector<std::pair<std::string_view, std::string>>;
+
+/// Every text of the window: its fields and then its grid cells.
+Texts allTexts(const HeadlessForm& window)
+{
+    Texts texts = window.fields().fields();
+    for (int row = 0; row < design::kGridRows; ++row)
+        for (int column = 0; column < design::kGridColumns; ++column)
+            texts.emplace_back(controls::StringGrid1, window.fields().cell(column, row));
+    return texts;
+}
+
+Texts inputTexts(const HeadlessForm& window)
+{
+    Texts texts;
+    for (const auto& field : design::inputFields())
+        texts.emplace_back(field.name, window.fields().text(field.name));
+    return texts;
+}
+
+bool isKnownMessage(std::string_view message)
+{
+    return message == "Floating point overflow" || message == "Floating point division by zero" ||
+           message == "Invalid floating point operation";
+}
+
+/// Runs one action; the error it ends with, if any.
+std::optional<FpErrorKind> run(HeadlessForm& window, const FormAction& action)
+{
+    try {
+        if (action.kind == FormAction::Kind::DoubleClick)
+            window.userDoubleClick();
+        else
+            window.userEdit(action.control, action.text);
+    } catch (const FloatingPointError& error) {
+        check(isKnownMessage(error.what()), "every error is one of the known messages", error.what());
+        return error.kind();
+    }
+    return std::nullopt;
+}
+
+std::string describe(const FormAction& action)
+{
+    if (action.kind == FormAction::Kind::DoubleClick)
+        return "double click";
+    return std::string(action.control) + " = \"" + std::string(action.text) + "\"";
+}
+
+void checkNoStateLeaks(const Texts& inputsBefore, const LinkState& stateBefore, const FormAction& action,
+                       std::optional<FpErrorKind> outcome, const HeadlessForm& window, char separator)
+{
+    HeadlessForm fresh(separator);
+    for (const auto& [name, text] : inputsBefore)
+        fresh.fields().setText(name, text);
+    LinkState& freshState = fresh.form().calculator().state();
+    if (action.control == controls::ComboBoxDPar || action.control == controls::ComboBoxDPar2)
+        freshState.Freq = stateBefore.Freq;
+    if (action.kind == FormAction::Kind::DoubleClick)
+        freshState.Dist = stateBefore.Dist;
+
+    check(run(fresh, action) == outcome, "the same inputs meet the same outcome", describe(action));
+    if (outcome)
+        return;
+    check(allTexts(fresh) == allTexts(window), "the same inputs give the same texts", describe(action));
+    check(std::memcmp(&fresh.state(), &window.state(), sizeof(LinkState)) == 0,
+          "the same inputs give the same link values", describe(action));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const FormScript script = readFormScript(data, size);
+    HeadlessForm window(script.separator);
+    window.create();
+    for (const FormAction& action : script.actions) {
+        const Texts inputsBefore = inputTexts(window);
+        const LinkState stateBefore = window.state();
+        const std::optional<FpErrorKind> outcome = run(window, action);
+        checkNoStateLeaks(inputsBefore, stateBefore, action, outcome, window, script.separator);
+    }
+    return 0;
+}
