@@ -176,20 +176,29 @@ private:
         return caption;
     }
 
+    // A screen reader hears each field by its caption and unit. On Linux Qt
+    // names an editable combo box by its text and points to its label, so
+    // the caption label carries the same name and names the field as buddy.
     void setAccessibleNames()
     {
         for (const layout::FieldCaption& entry : layout::fieldCaptions()) {
             QWidget* field = m_widgets.at(std::string(entry.field));
-            const QString caption = captionOf(entry.captionLabel);
-            auto nameWith = [caption](const QString& unit) {
-                return unit.isEmpty() ? caption : caption + QLatin1Char(' ') + unit;
+            auto* caption = static_cast<TPBLabel*>(m_widgets.at(std::string(entry.captionLabel)));
+            auto* unit = static_cast<TPBLabel*>(m_widgets.at(std::string(entry.unitLabel)));
+            const QString words = captionOf(entry.captionLabel);
+            const bool labelsAnInput = qobject_cast<TPBLabel*>(field) == nullptr;
+            auto name = [field, caption, words, labelsAnInput](const QString& unitText) {
+                const QString text = unitText.isEmpty() ? words : words + QLatin1Char(' ') + unitText;
+                field->setAccessibleName(text);
+                if (labelsAnInput)
+                    caption->setAccessibleName(text);
             };
-            field->setAccessibleName(nameWith(captionOf(entry.unitLabel)));
+            name(unit->caption());
+            if (labelsAnInput)
+                caption->setBuddy(field);
             // The EIRP unit is computed: the name follows it.
-            auto* unit = qobject_cast<TPBLabel*>(m_widgets.at(std::string(entry.unitLabel)));
             if (entry.unitLabel.starts_with("LabelEIRP"))
-                QObject::connect(unit, &TPBLabel::captionChanged, field,
-                                 [field, nameWith](const QString& text) { field->setAccessibleName(nameWith(text)); });
+                QObject::connect(unit, &TPBLabel::captionChanged, field, name);
             if (const auto* input = design::findInput(entry.field))
                 field->setAccessibleDescription(fromUtf8(input->quantity));
             else if (const auto* output = findByName(design::outputEdits(), entry.field))

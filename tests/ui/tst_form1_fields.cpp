@@ -1,0 +1,159 @@
+// The window after start-up: its fields, texts, first results, keyboard
+// order, menu and hint.
+
+#include "form_design.h"
+#include "input_combo_box.h"
+#include "pb_label.h"
+#include "url_label.h"
+#include "window_driver.h"
+#include "window_layout.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace kestrano;
+using namespace kestrano::test;
+
+namespace {
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString controlName(QWidget* widget)
+{
+    // Keys go to a combo box's text box; the control is the combo box.
+    while (widget != nullptr && widget->objectName().isEmpty())
+        widget = widget->parentWidget();
+    return widget != nullptr ? widget->objectName() : QString();
+}
+
+} // namespace
+
+class Form1Fields : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstDisplayShowsTheFirstPass();
+    void everyControlExistsByName();
+    void staticCaptionsAndRedOnes();
+    void inputsAreEditableAndOutputsDisabled();
+    void focusStartsInFrequencyAndTabFollowsKeyboardOrder();
+    void menuItemDoesNothing();
+    void onlyTheObstacleFieldHasAHint();
+};
+
+void Form1Fields::firstDisplayShowsTheFirstPass()
+{
+    WindowDriver driver;
+    const QString diff = differences(driver.windowSnapshot(), driver.twinSnapshot());
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    // No placeholder survives the creation pass.
+    QCOMPARE(driver.text("LabelRestVal"), QStringLiteral("4000m"));
+    QCOMPARE(driver.text("LabelRxLevVolt"), QStringLiteral("56,14"));
+    QCOMPARE(driver.text("LabelFI1"), QStringLiteral("1,1°"));
+    QCOMPARE(driver.text("LabelIntenzity"), QStringLiteral("0,00309V/m"));
+    QCOMPARE(driver.text("ComboBoxDPar"), QStringLiteral("90,95"));
+    QCOMPARE(driver.text("ComboBoxFR"), QStringLiteral("1000"));
+    QCOMPARE(QString::fromStdString(driver.window().fields().cell(0, 1)), QStringLiteral("Poloměr"));
+    QVERIFY(driver.windowErrors().empty());
+    QCOMPARE(driver.window().windowTitle(), QStringLiteral("Kestrano V3.6 Ombrix"));
+    QCOMPARE(driver.window().objectName(), QStringLiteral("Form1"));
+}
+
+void Form1Fields::everyControlExistsByName()
+{
+    WindowDriver driver;
+    TForm1& window = driver.window();
+    QSet<QString> names;
+    for (const layout::Placement& placement : layout::placements()) {
+        const QString name = fromUtf8(placement.name);
+        QWidget* widget = window.findChild<QWidget*>(name);
+        QVERIFY2(widget != nullptr, qPrintable(name));
+        QCOMPARE(controlName(widget->parentWidget()), fromUtf8(placement.parent));
+        names.insert(name);
+    }
+    QCOMPARE(names.size(), 68);
+    QVERIFY(window.findChild<QMenuBar*>(QStringLiteral("MainMenu1")) != nullptr);
+    QVERIFY(window.findChild<QAction*>(QStringLiteral("cesky1")) != nullptr);
+    QCOMPARE(window.findChildren<TUrlLabel*>().size(), 2);
+    QCOMPARE(window.findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->title(), QStringLiteral("Fresnelova zóna"));
+}
+
+void Form1Fields::staticCaptionsAndRedOnes()
+{
+    WindowDriver driver;
+    for (const design::StaticLabel& label : design::staticLabels()) {
+        auto* widget = driver.window().findChild<TPBLabel*>(fromUtf8(label.name));
+        QVERIFY2(widget != nullptr, label.name.data());
+        QCOMPARE(widget->caption(), fromUtf8(label.caption));
+        const QColor expected = layout::isRedCaption(label.name) ? QColor(255, 0, 0) : driver.window().palette().color(QPalette::WindowText);
+        QCOMPARE(widget->palette().color(QPalette::WindowText), expected);
+    }
+}
+
+void Form1Fields::inputsAreEditableAndOutputsDisabled()
+{
+    WindowDriver driver;
+    for (const design::InputField& field : design::inputFields()) {
+        InputComboBox* box = driver.combo(std::string(field.name).c_str());
+        QVERIFY(box->isEditable());
+        QVERIFY(box->isEnabled());
+        QCOMPARE(box->insertPolicy(), QComboBox::NoInsert);
+        QVERIFY(box->completer() == nullptr);
+    }
+    for (const design::OutputField& field : design::outputEdits()) {
+        QWidget* edit = driver.window().fields().widget(field.name);
+        QVERIFY2(edit != nullptr && !edit->isEnabled(), field.name.data());
+    }
+}
+
+void Form1Fields::focusStartsInFrequencyAndTabFollowsKeyboardOrder()
+{
+    WindowDriver driver;
+    QCOMPARE(controlName(QApplication::focusWidget()), QStringLiteral("ComboBoxF"));
+
+    QStringList forward;
+    for (int step = 0; step < 12; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << controlName(QApplication::focusWidget());
+    }
+    QStringList expected;
+    for (std::string_view name : layout::tabOrder())
+        expected << fromUtf8(name);
+    expected.append(expected.takeFirst()); // the last Tab comes back to the first
+    QCOMPARE(forward, expected);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(controlName(QApplication::focusWidget()), QStringLiteral("ComboBoxTowerHeight"));
+}
+
+void Form1Fields::menuItemDoesNothing()
+{
+    WindowDriver driver;
+    const Snapshot before = driver.windowSnapshot();
+    auto* cesky = driver.window().findChild<QAction*>(QStringLiteral("cesky1"));
+    QCOMPARE(cesky->text(), QStringLiteral("Česky"));
+    QVERIFY(cesky->isEnabled());
+    QVERIFY(cesky->menu() == nullptr);
+    QMenuBar* bar = driver.window().menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(cesky).center());
+    const QString diff = differences(driver.windowSnapshot(), before);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    QVERIFY(driver.window().isVisible());
+    QVERIFY(driver.windowErrors().empty());
+}
+
+void Form1Fields::onlyTheObstacleFieldHasAHint()
+{
+    WindowDriver driver;
+    for (QWidget* widget : driver.window().findChildren<QWidget*>()) {
+        const QString expected = widget->objectName() == QStringLiteral("ComboBoxFR")
+                                     ? QStringLiteral("Dvojklik nastaví překážku v polovině trasy (nejhorší případ)")
+                                     : QString();
+        QCOMPARE(widget->toolTip(), expected);
+    }
+}
+
+QTEST_MAIN(Form1Fields)
+#include "tst_form1_fields.moc"

@@ -1,0 +1,203 @@
+// Where the fields sit and how the window behaves when resized.
+
+#include "pb_label.h"
+#include "string_grid.h"
+#include "window_driver.h"
+#include "window_scale.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cmath>
+
+using namespace kestrano;
+using namespace kestrano::test;
+
+class Layout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mulDivRoundsHalfAwayFromZero_data();
+    void mulDivRoundsHalfAwayFromZero();
+    void windowFontIsThirteenPixelsHigh();
+    void fieldsSitWhereDesigned_data();
+    void fieldsSitWhereDesigned();
+    void labelsSizeThemselvesToTheirCaptions();
+    void clientAreaBelowTheMenuBar();
+    void groupBoxFollowsTheBottomEdge();
+    void gridScrollsSidewaysOnlyWhenTooNarrow_data();
+    void gridScrollsSidewaysOnlyWhenTooNarrow();
+    void gridIsNeverEdited();
+};
+
+void Layout::mulDivRoundsHalfAwayFromZero_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("textHeight");
+    QTest::addColumn<int>("scaled");
+    QTest::newRow("design height") << 336 << 13 << 336;
+    QTest::newRow("16 px font, width") << 336 << 16 << 414;
+    QTest::newRow("16 px font, box height") << 21 << 16 << 26;
+    QTest::newRow("12 px font, box height") << 21 << 12 << 19;
+    QTest::newRow("half rounds up") << 13 << 14 << 14;
+    QTest::newRow("negative half rounds away") << -1 << 13 << -1;
+    QTest::newRow("zero") << 0 << 20 << 0;
+}
+
+void Layout::mulDivRoundsHalfAwayFromZero()
+{
+    QFETCH(int, value);
+    QFETCH(int, textHeight);
+    QFETCH(int, scaled);
+    QCOMPARE(WindowScale(textHeight)(value), scaled);
+}
+
+void Layout::windowFontIsThirteenPixelsHigh()
+{
+    const QFont font = windowFont(96);
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(textHeight(font), 13);
+    QCOMPARE(windowFont(120).pixelSize(), 14);
+    WindowDriver driver;
+    QVERIFY(driver.window().scale().isIdentity());
+}
+
+void Layout::fieldsSitWhereDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("ComboBoxF") << "ComboBoxF" << QRect(82, 8, 65, 21);
+    QTest::newRow("ComboBoxTowerHeight") << "ComboBoxTowerHeight" << QRect(82, 300, 65, 21);
+    QTest::newRow("EditE1") << "EditE1" << QRect(226, 62, 65, 21);
+    QTest::newRow("EditRxLevel") << "EditRxLevel" << QRect(226, 328, 65, 21);
+    QTest::newRow("Image1") << "Image1" << QRect(188, 116, 145, 67);
+    QTest::newRow("GroupBox1") << "GroupBox1" << QRect(0, 369, 336, 89);
+    QTest::newRow("ComboBoxFR in the group box") << "ComboBoxFR" << QRect(128, 10, 65, 21);
+    QTest::newRow("StringGrid1 in the group box") << "StringGrid1" << QRect(2, 38, 332, 49);
+}
+
+void Layout::fieldsSitWhereDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    WindowDriver driver;
+    QWidget* widget = driver.window().findChild<QWidget*>(name);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->geometry(), geometry);
+}
+
+void Layout::labelsSizeThemselvesToTheirCaptions()
+{
+    WindowDriver driver;
+    auto* note = driver.window().findChild<TPBLabel*>(QStringLiteral("Label26"));
+    QCOMPARE(note->pos(), QPoint(178, 92));
+    QCOMPARE(driver.window().findChild<TPBLabel*>(QStringLiteral("LabelRxLevVolt"))->pos(), QPoint(268, 352));
+    QCOMPARE(driver.window().findChild<TPBLabel*>(QStringLiteral("LabelRestVal"))->pos(), QPoint(278, 14));
+
+    for (TPBLabel* label : driver.window().findChildren<TPBLabel*>()) {
+        const QFontMetricsF metrics(label->font());
+        QCOMPARE(label->width(), static_cast<int>(std::ceil(metrics.horizontalAdvance(label->caption()))));
+        if (qobject_cast<TUrlLabel*>(label) == nullptr)
+            QCOMPARE(label->height(), 13);
+    }
+
+    // A longer computed caption grows to the right from the same left edge.
+    auto* beamwidth = driver.window().findChild<TPBLabel*>(QStringLiteral("LabelFI1"));
+    const int before = beamwidth->width();
+    driver.window().fields().setText("LabelFI1", "123,456°");
+    QCOMPARE(beamwidth->pos(), QPoint(318, 92));
+    QVERIFY(beamwidth->width() > before);
+}
+
+void Layout::clientAreaBelowTheMenuBar()
+{
+    WindowDriver driver;
+    TForm1& window = driver.window();
+    QCOMPARE(window.clientArea()->size(), QSize(336, 458));
+    QCOMPARE(window.clientArea()->y(), window.menuBar()->geometry().bottom() + 1);
+    QCOMPARE(window.menuBar()->actions().size(), 1);
+}
+
+void Layout::groupBoxFollowsTheBottomEdge()
+{
+    WindowDriver driver;
+    TForm1& window = driver.window();
+    auto* group = window.findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
+    auto* grid = window.findChild<StringGrid*>(QStringLiteral("StringGrid1"));
+    QWidget* rain = window.fields().widget("ComboBoxdBkm");
+    const int menu = window.height() - window.clientArea()->height();
+
+    window.resize(500, 600 + menu);
+    QTRY_COMPARE(window.clientArea()->size(), QSize(500, 600));
+    QCOMPARE(group->geometry(), QRect(0, 600 - 89, 500, 89));
+    QCOMPARE(grid->geometry(), QRect(2, 38, 496, 49));
+    QCOMPARE(rain->geometry(), QRect(82, 138, 65, 21));
+
+    // Lower than designed: the group box moves up over the rows above it.
+    window.resize(336, 300 + menu);
+    QTRY_COMPARE(window.clientArea()->size(), QSize(336, 300));
+    QCOMPARE(group->geometry(), QRect(0, 300 - 89, 336, 89));
+    QCOMPARE(rain->geometry(), QRect(82, 138, 65, 21));
+}
+
+void Layout::gridScrollsSidewaysOnlyWhenTooNarrow_data()
+{
+    QTest::addColumn<int>("clientWidth");
+    QTest::addColumn<int>("clientHeight");
+    QTest::addColumn<bool>("horizontalBar");
+    QTest::newRow("design size") << 336 << 458 << false;
+    QTest::newRow("332 wide still fits") << 332 << 458 << false;
+    QTest::newRow("331 wide") << 331 << 458 << true;
+    QTest::newRow("narrow and low") << 200 << 120 << true;
+    QTest::newRow("wide and low") << 600 << 100 << false;
+}
+
+void Layout::gridScrollsSidewaysOnlyWhenTooNarrow()
+{
+    QFETCH(int, clientWidth);
+    QFETCH(int, clientHeight);
+    QFETCH(bool, horizontalBar);
+    WindowDriver driver;
+    TForm1& window = driver.window();
+    const int menu = window.height() - window.clientArea()->height();
+    window.resize(clientWidth, clientHeight + menu);
+    QTRY_COMPARE(window.clientArea()->width(), clientWidth);
+    auto* grid = window.findChild<StringGrid*>(QStringLiteral("StringGrid1"));
+    QCoreApplication::processEvents(); // item views lay out on a zero timer
+    QCOMPARE(grid->horizontalScrollBar()->isVisible(), horizontalBar);
+    QVERIFY(!grid->verticalScrollBar()->isVisible());
+    QCOMPARE(grid->verticalScrollBar()->maximum(), 0);
+}
+
+void Layout::gridIsNeverEdited()
+{
+    WindowDriver driver;
+    auto* grid = driver.window().findChild<StringGrid*>(QStringLiteral("StringGrid1"));
+    QCOMPARE(grid->currentRow(), 0); // column 1, row 1 of the grid as the calculation counts
+    QCOMPARE(grid->currentColumn(), 0);
+    const Snapshot before = driver.windowSnapshot();
+    grid->setFocus();
+    const QRect cell = grid->visualRect(grid->model()->index(0, 1));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTest::keyClicks(grid, QStringLiteral("99"));
+    QTest::keyClick(grid, Qt::Key_Return);
+    QVERIFY(grid->findChildren<QLineEdit*>().isEmpty()); // no editor ever opened
+    const QString diff = differences(driver.windowSnapshot(), before);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+
+    // A range of radii can be selected.
+    QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(grid->selectedItems().size(), 2);
+    // Tab leaves the grid.
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComboBoxDPar"));
+}
+
+QTEST_MAIN(Layout)
+#include "tst_layout.moc"
