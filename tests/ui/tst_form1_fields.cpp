@@ -1,6 +1,7 @@
 // The window after start-up: its fields, texts, first results, keyboard
 // order, menu and hint.
 
+#include "application.h"
 #include "form_design.h"
 #include "input_combo_box.h"
 #include "pb_label.h"
@@ -11,7 +12,10 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QHelpEvent>
+#include <QStyle>
 #include <QTest>
+#include <QToolTip>
 
 using namespace kestrano;
 using namespace kestrano::test;
@@ -34,6 +38,8 @@ class Form1Fields : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { configureApplication(*qApp); } // as the program starts
+    void applicationLooksAsConfigured();
     void firstDisplayShowsTheFirstPass();
     void everyControlExistsByName();
     void staticCaptionsAndRedOnes();
@@ -41,7 +47,16 @@ private slots:
     void focusStartsInFrequencyAndTabFollowsKeyboardOrder();
     void menuItemDoesNothing();
     void onlyTheObstacleFieldHasAHint();
+    void obstacleHintShowsOverItsTextBox();
 };
+
+void Form1Fields::applicationLooksAsConfigured()
+{
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("3.6.0.0"));
+}
 
 void Form1Fields::firstDisplayShowsTheFirstPass()
 {
@@ -153,6 +168,23 @@ void Form1Fields::onlyTheObstacleFieldHasAHint()
                                      : QString();
         QCOMPARE(widget->toolTip(), expected);
     }
+}
+
+void Form1Fields::obstacleHintShowsOverItsTextBox()
+{
+    WindowDriver driver;
+    QWidget* frequency = driver.combo("ComboBoxF")->lineEdit();
+    const QPoint there = frequency->rect().center();
+    QHelpEvent elsewhere(QEvent::ToolTip, there, frequency->mapToGlobal(there));
+    QApplication::sendEvent(frequency, &elsewhere);
+    QVERIFY(!QToolTip::isVisible());
+
+    QWidget* textBox = driver.combo("ComboBoxFR")->lineEdit();
+    const QPoint inside = textBox->rect().center();
+    QHelpEvent help(QEvent::ToolTip, inside, textBox->mapToGlobal(inside));
+    QApplication::sendEvent(textBox, &help);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Dvojklik nastaví překážku v polovině trasy (nejhorší případ)"));
 }
 
 QTEST_MAIN(Form1Fields)
