@@ -4,7 +4,7 @@ set -eu
 cd "$(dirname "$0")/.."
 
 scripts/deps
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKESTRANO_BUILD_UI=ON
 cmake --build build -j "$(nproc)"
 
 if [ -x build/src/ui/kestrano ]; then

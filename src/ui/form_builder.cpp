@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace kestrano {
