@@ -1,4 +1,5 @@
 #include "application.h"
+#include "first_frame_probe.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     kestrano::configureApplication(application);
 
     kestrano::TForm1 Form1;
+    kestrano::installFirstFrameProbe(Form1);
     Form1.show();
     QApplication::exec();
     return 0;
