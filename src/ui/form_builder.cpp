@@ -117,7 +117,7 @@ private:
 
     QWidget* makeInput(const design::InputField& input, QWidget* parent)
     {
-        auto* box = new InputComboBox(input.items, parent);
+        auto* box = new InputComboBox(input.items, m_context.scale(layout::kComboItemHeight), parent);
         box->setTextByCode(fromUtf8(input.designText));
         if (input.name == "ComboBoxFR")
             box->setToolTip(fromUtf8(design::kObstacleHint));

@@ -7,11 +7,34 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 
 #include <limits>
 
 namespace kestrano {
+
+namespace {
+
+/// Rows of the dropped list at the designed height.
+class ListRowDelegate : public QStyledItemDelegate {
+public:
+    ListRowDelegate(int height, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_height(height)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
+    }
+
+private:
+    int m_height;
+};
+
+} // namespace
 
 void ComboLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
@@ -20,9 +43,10 @@ void ComboLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
         emit doubleClicked();
 }
 
-InputComboBox::InputComboBox(std::span<const std::string_view> items, QWidget* parent)
+InputComboBox::InputComboBox(std::span<const std::string_view> items, int itemHeight, QWidget* parent)
     : QComboBox(parent)
     , m_items(items)
+    , m_itemHeight(itemHeight)
 {
     auto* edit = new ComboLineEdit(this);
     edit->setMaxLength(std::numeric_limits<int>::max());
@@ -53,6 +77,7 @@ void InputComboBox::ensureItems()
     if (m_filled)
         return;
     m_filled = true;
+    setItemDelegate(new ListRowDelegate(m_itemHeight, this));
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(m_items.size()));
     for (std::string_view item : m_items)

@@ -35,7 +35,8 @@ protected:
 class InputComboBox : public QComboBox {
     Q_OBJECT
 public:
-    InputComboBox(std::span<const std::string_view> items, QWidget* parent = nullptr);
+    /// `itemHeight` is the height of a row of the dropped list, in pixels.
+    InputComboBox(std::span<const std::string_view> items, int itemHeight, QWidget* parent = nullptr);
 
     QString text() const { return lineEdit()->text(); }
 
@@ -62,6 +63,7 @@ private:
     void selectItemMatchingText();
 
     std::span<const std::string_view> m_items;
+    int m_itemHeight;
     bool m_filled = false;
     bool m_finishingEdit = false;
 };

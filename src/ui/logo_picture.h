@@ -13,6 +13,8 @@ class LogoPicture : public QWidget {
 public:
     LogoPicture(const QString& svgResource, QSize drawSize, QWidget* parent = nullptr);
 
+    bool hasPicture() const { return m_renderer.isValid(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -55,6 +55,7 @@ inline constexpr int kGridLineWidth = 1;
 inline constexpr int kLogoWidth = 136;
 inline constexpr int kLogoHeight = 64;
 inline constexpr int kDropDownCount = 8;
+inline constexpr int kComboItemHeight = 13;
 inline constexpr int kHintPauseMs = 500;
 inline constexpr int kHintHidePauseMs = 2500;
 

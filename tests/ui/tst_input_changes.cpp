@@ -226,6 +226,7 @@ void InputChanges::listsKeepDesignOrderWithDuplicates()
         for (int row = 0; row < model->rowCount(); ++row)
             QCOMPARE(model->index(row, 0).data().toString().toStdString(), std::string(field.items[row]));
         QCOMPARE(box->maxVisibleItems(), 8);
+        QCOMPARE(box->view()->visualRect(model->index(0, 0)).height(), 13);
         box->hidePopup();
         QCOMPARE(box->text(), before); // filling the list keeps the text
     }

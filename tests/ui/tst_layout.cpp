@@ -1,5 +1,6 @@
 // Where the fields sit and how the window behaves when resized.
 
+#include "logo_picture.h"
 #include "pb_label.h"
 #include "string_grid.h"
 #include "window_driver.h"
@@ -33,6 +34,7 @@ private slots:
     void gridScrollsSidewaysOnlyWhenTooNarrow_data();
     void gridScrollsSidewaysOnlyWhenTooNarrow();
     void gridIsNeverEdited();
+    void logoIsDrawnAtItsOwnSizeFromTheCorner();
 };
 
 void Layout::mulDivRoundsHalfAwayFromZero_data()
@@ -197,6 +199,27 @@ void Layout::gridIsNeverEdited()
     // Tab leaves the grid.
     QTest::keyClick(grid, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComboBoxDPar"));
+}
+
+void Layout::logoIsDrawnAtItsOwnSizeFromTheCorner()
+{
+    WindowDriver driver;
+    auto* logo = driver.window().findChild<LogoPicture*>(QStringLiteral("Image1"));
+    QVERIFY(logo != nullptr);
+    QVERIFY(logo->hasPicture());
+    const QImage image = logo->grab().toImage();
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inside = x < 136 && y < 64;
+            if (image.pixel(x, y) != background) {
+                QVERIFY2(inside, qPrintable(QStringLiteral("drawn at %1,%2").arg(x).arg(y)));
+                ++drawn;
+            }
+        }
+    }
+    QVERIFY(drawn > 500);
 }
 
 QTEST_MAIN(Layout)
