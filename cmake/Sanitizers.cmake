@@ -13,9 +13,11 @@ if(KESTRANO_BUILD_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 
 if(KESTRANO_SANITIZE OR KESTRANO_BUILD_FUZZ)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
-                        -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    # float-cast-overflow: a float converted to an integer that cannot hold
+    # it (part of Clang's "undefined", not of GCC's).
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 if(KESTRANO_BUILD_FUZZ)

@@ -59,7 +59,8 @@ DisplayText expectedNumber(long double value, int precision)
                 digits[static_cast<std::size_t>(i--)] = '0';
             if (i >= 0) {
                 ++digits[static_cast<std::size_t>(i)];
-            } else {
+            }
+            else {
                 digits = "1";
                 ++exponent;
             }
@@ -81,16 +82,19 @@ void checkValue(long double value, int precision, const DisplayText& shown, cons
     using Kind = DisplayText::Kind;
     if (std::isnan(value)) {
         check(shown.kind == Kind::NotANumber, "a not-a-number shows as NAN", text);
-    } else if (std::isinf(value)) {
+    }
+    else if (std::isinf(value)) {
         check(shown.kind == Kind::Infinity && shown.negative == (value < 0), "an infinity shows as INF or -INF", text);
-    } else if (value == 0) {
+    }
+    else if (value == 0) {
         check(shown.kind == Kind::Zero, "a zero of either sign shows as 0", text);
-    } else {
+    }
+    else {
         const DisplayText expected = expectedNumber(value, precision);
         check(shown.kind == Kind::Number && shown.negative == expected.negative, "the sign is the value's", text);
         check(shown.digits == expected.digits && shown.exponent == expected.exponent,
-              "the digits are the value's, rounded to the precision",
-              text + " expected " + expected.digits + " E" + std::to_string(expected.exponent));
+            "the digits are the value's, rounded to the precision",
+            text + " expected " + expected.digits + " E" + std::to_string(expected.exponent));
     }
 }
 
@@ -110,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DisplayText shown;
     std::string why;
     check(parseDisplayText(text, clamped, separator, shown, why), "the text matches the format's grammar",
-          "\"" + text + "\": " + why);
+        "\"" + text + "\": " + why);
     if (isCanonical(bytes))
         checkValue(value, clamped, shown, text);
     return 0;

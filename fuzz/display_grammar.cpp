@@ -4,7 +4,10 @@ namespace kestrano::fuzz {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 /// Reads a run of digits at `i`.
 std::string_view digitRun(std::string_view text, std::size_t& i)
@@ -25,7 +28,7 @@ bool fail(std::string& why, const char* reason)
 
 bool parseDisplayText(std::string_view text, int precision, char separator, DisplayText& out, std::string& why)
 {
-    out = DisplayText{};
+    out = DisplayText {};
     if (text == "NAN") {
         out.kind = DisplayText::Kind::NotANumber;
         return true;
@@ -67,7 +70,8 @@ bool parseDisplayText(std::string_view text, int precision, char separator, Disp
                 return fail(why, "more than three zeros after the separator in fixed notation");
             out.digits = fraction.substr(zeros);
             out.exponent = -static_cast<int>(zeros);
-        } else {
+        }
+        else {
             if (whole[0] == '0')
                 return fail(why, "a leading zero");
             if (whole.size() > static_cast<std::size_t>(precision))
@@ -77,7 +81,8 @@ bool parseDisplayText(std::string_view text, int precision, char separator, Disp
                 out.digits.pop_back();
             out.exponent = static_cast<int>(whole.size());
         }
-    } else { // scientific notation
+    }
+    else { // scientific notation
         if (text[i] != 'E')
             return fail(why, "a character that belongs to no notation");
         if (whole.size() != 1 || whole[0] == '0')

@@ -11,7 +11,7 @@ struct DisplayText {
     Kind kind = Kind::Zero;
     bool negative = false;
     std::string digits; ///< significant digits d1..dn: d1 not 0, dn not 0
-    int exponent = 0;   ///< E with value = 0.d1..dn x 10^E
+    int exponent = 0; ///< E with value = 0.d1..dn x 10^E
 };
 
 // Reads a text of the display format with precision P (already clamped to

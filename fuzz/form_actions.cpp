@@ -21,9 +21,9 @@ FormScript readFormScript(const std::uint8_t* data, std::size_t size)
             continue;
         const auto pick = static_cast<unsigned char>(line.front()) % (inputs.size() + 1);
         if (pick == inputs.size())
-            script.actions.push_back({FormAction::Kind::DoubleClick, "ComboBoxFR", {}});
+            script.actions.push_back({ FormAction::Kind::DoubleClick, "ComboBoxFR", {} });
         else
-            script.actions.push_back({FormAction::Kind::Edit, inputs[pick].name, line.substr(1)});
+            script.actions.push_back({ FormAction::Kind::Edit, inputs[pick].name, line.substr(1) });
     }
     return script;
 }

@@ -12,7 +12,7 @@ struct FormAction {
     enum class Kind { Edit, DoubleClick };
     Kind kind;
     std::string_view control; ///< the edited input; ComboBoxFR for a double click
-    std::string_view text;    ///< the whole new text of an edit
+    std::string_view text; ///< the whole new text of an edit
 };
 
 struct FormScript {

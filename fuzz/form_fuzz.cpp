@@ -53,8 +53,8 @@ Texts inputTexts(const HeadlessForm& window)
 
 bool isKnownMessage(std::string_view message)
 {
-    return message == "Floating point overflow" || message == "Floating point division by zero" ||
-           message == "Invalid floating point operation";
+    return message == "Floating point overflow" || message == "Floating point division by zero"
+        || message == "Invalid floating point operation";
 }
 
 /// Runs one action; the error it ends with, if any.
@@ -65,7 +65,8 @@ std::optional<FpErrorKind> run(HeadlessForm& window, const FormAction& action)
             window.userDoubleClick();
         else
             window.userEdit(action.control, action.text);
-    } catch (const FloatingPointError& error) {
+    }
+    catch (const FloatingPointError& error) {
         check(isKnownMessage(error.what()), "every error is one of the known messages", error.what());
         return error.kind();
     }
@@ -80,7 +81,7 @@ std::string describe(const FormAction& action)
 }
 
 void checkNoStateLeaks(const Texts& inputsBefore, const LinkState& stateBefore, const FormAction& action,
-                       std::optional<FpErrorKind> outcome, const HeadlessForm& window, char separator)
+    std::optional<FpErrorKind> outcome, const HeadlessForm& window, char separator)
 {
     HeadlessForm fresh(separator);
     for (const auto& [name, text] : inputsBefore)
@@ -96,7 +97,7 @@ void checkNoStateLeaks(const Texts& inputsBefore, const LinkState& stateBefore, 
         return;
     check(allTexts(fresh) == allTexts(window), "the same inputs give the same texts", describe(action));
     check(std::memcmp(&fresh.state(), &window.state(), sizeof(LinkState)) == 0,
-          "the same inputs give the same link values", describe(action));
+        "the same inputs give the same link values", describe(action));
 }
 
 } // namespace

@@ -13,7 +13,7 @@ inline void check(bool holds, std::string_view promise, std::string_view detail 
     if (holds)
         return;
     std::fprintf(stderr, "\nBROKEN: %.*s\n  %.*s\n", static_cast<int>(promise.size()), promise.data(),
-                 static_cast<int>(detail.size()), detail.data());
+        static_cast<int>(detail.size()), detail.data());
     std::abort();
 }
 

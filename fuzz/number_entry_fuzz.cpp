@@ -66,12 +66,12 @@ void checkAgainstCLibrary(std::string_view typed, const std::string& normalised,
         return;
     const double read = entryOrInfinity(typed);
     check(withinOneUlp(read, nearestDouble(normalised)), "a valid text reads to its nearest double or a neighbour",
-          normalised);
+        normalised);
 }
 
 void checkRoundTrip(long double value)
 {
-    for (const char separator : {',', '.'}) {
+    for (const char separator : { ',', '.' }) {
         for (int precision = 2; precision <= 18; ++precision) {
             const std::string text = FormatGeneral(value, precision, 1, separator);
             const double read = entryOrInfinity(text);
@@ -81,10 +81,10 @@ void checkRoundTrip(long double value)
                 continue;
             }
             check(withinOneUlp(read, nearestDouble(shown->pointText)),
-                  "a shown text reads back to the shown value, within the last bit", text);
+                "a shown text reads back to the shown value, within the last bit", text);
             if (std::abs(shown->decimalExponent) <= 27)
                 check(read == nearestExtendedThenDouble(shown->pointText),
-                      "with an exact power of ten the shown text reads back exactly", text);
+                    "with an exact power of ten the shown text reads back exactly", text);
         }
     }
 }
@@ -95,16 +95,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view typed(reinterpret_cast<const char*>(data), size);
     const std::string normalised = normaliseEntryText(typed);
-    DecimalConversion conversion{};
+    DecimalConversion conversion {};
     try {
         conversion = convertDecimal(normalised);
-    } catch (const FloatingPointError& error) {
+    }
+    catch (const FloatingPointError& error) {
         check(error.kind() == FpErrorKind::Overflow, "the conversion raises no error but the overflow", error.what());
         check(std::isinf(entryOrInfinity(typed)), "number entry fails as its conversion does");
         return 0;
     }
     check(conversion.errorPos >= 0 && static_cast<std::size_t>(conversion.errorPos) <= normalised.size() + 1,
-          "the error position lies within the text or just after it");
+        "the error position lies within the text or just after it");
     check(!std::isnan(conversion.value), "no text converts to a not-a-number", normalised);
 
     checkAgainstCLibrary(typed, normalised, conversion);

@@ -14,7 +14,7 @@ std::optional<ShownNumber> shownNumber(std::string_view text, char separator)
 {
     if (text == "INF" || text == "-INF" || text == "NAN")
         return std::nullopt;
-    ShownNumber shown{std::string(text), 0};
+    ShownNumber shown { std::string(text), 0 };
     int fractionDigits = 0;
     bool afterSeparator = false;
     std::size_t i = 0;
@@ -23,7 +23,8 @@ std::optional<ShownNumber> shownNumber(std::string_view text, char separator)
         if (c == separator) {
             c = '.';
             afterSeparator = true;
-        } else if (afterSeparator) {
+        }
+        else if (afterSeparator) {
             ++fractionDigits;
         }
     }
@@ -32,7 +33,10 @@ std::optional<ShownNumber> shownNumber(std::string_view text, char separator)
     return shown;
 }
 
-double nearestDouble(const std::string& pointText) { return std::strtod(pointText.c_str(), nullptr); }
+double nearestDouble(const std::string& pointText)
+{
+    return std::strtod(pointText.c_str(), nullptr);
+}
 
 double nearestExtendedThenDouble(const std::string& pointText)
 {
@@ -49,12 +53,12 @@ double entryOrInfinity(std::string_view text)
 {
     try {
         return MyStrToFloat(text);
-    } catch (const FloatingPointError& error) {
-        check(error.kind() == FpErrorKind::Overflow, "number entry raises no error but the overflow",
-              error.what());
+    }
+    catch (const FloatingPointError& error) {
+        check(error.kind() == FpErrorKind::Overflow, "number entry raises no error but the overflow", error.what());
         const std::string normalised = normaliseEntryText(text);
         return !normalised.empty() && normalised[0] == '-' ? -std::numeric_limits<double>::infinity()
-                                                            : std::numeric_limits<double>::infinity();
+                                                           : std::numeric_limits<double>::infinity();
     }
 }
 

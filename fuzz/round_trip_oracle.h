@@ -9,7 +9,7 @@ namespace kestrano::fuzz {
 /// A number as the display format writes it, taken apart.
 struct ShownNumber {
     std::string pointText; ///< the text with its separator made a point, for the C library
-    int decimalExponent;   ///< X in M x 10^X, M being all its digits as one whole number
+    int decimalExponent; ///< X in M x 10^X, M being all its digits as one whole number
 };
 
 /// The number in a text of the display format, or nothing for "INF", "-INF"
