@@ -2,14 +2,17 @@
 
 #include "extended.h"
 
+#include <cstdint>
+
 namespace kestrano {
 
 namespace {
 
 constexpr int kInfinityExponent = 5120;
-// Exponent digits beyond this cannot change the outcome; saturating keeps
-// the accumulation within int.
-constexpr int kExponentCap = 1000000;
+// The typed exponent saturates here, far beyond the number of digits any text
+// can have after its point, so that a saturated exponent still decides
+// infinity or zero as the whole one would.
+constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -57,7 +60,7 @@ DecimalConversion convertDecimal(std::string_view text)
     }
 
     Ext mantissa = 0.0L;
-    int fractionDigits = 0;
+    std::int64_t fractionDigits = 0;
     auto accumulate = [&](char c) { mantissa = mantissa * 10.0L + Ext(static_cast<int>(c - '0')); };
     while (i < n && isDigit(text[i]))
         accumulate(text[i++]);
@@ -69,7 +72,7 @@ DecimalConversion convertDecimal(std::string_view text)
         }
     }
 
-    int exponent = 0;
+    std::int64_t exponent = 0;
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         bool negativeExponent = false;
@@ -90,14 +93,14 @@ DecimalConversion convertDecimal(std::string_view text)
     if (i != n)
         return invalidAt(i, mantissa);
 
-    const int decimalExponent = exponent - fractionDigits;
+    const std::int64_t decimalExponent = exponent - fractionDigits;
     long double magnitude;
     if (decimalExponent >= kInfinityExponent)
         magnitude = std::numeric_limits<long double>::infinity();
     else if (decimalExponent <= -kInfinityExponent)
         magnitude = 0.0L;
     else
-        magnitude = scale(mantissa, decimalExponent);
+        magnitude = scale(mantissa, static_cast<int>(decimalExponent));
     return DecimalConversion{negative ? -magnitude : magnitude, 0};
 }
 

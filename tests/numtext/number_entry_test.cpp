@@ -121,6 +121,10 @@ const EntryCase kFurtherEdges[] = {
     {"LargestDouble", "1.7976931348623157e308", "1.7976931348623157e308", 0, 1.7976931348623157e308},
     {"ZeroWithLargeExponent", "0e5000", "0e5000", 0, 0},
     {"PartialValueBeyondTheDoubleRange", std::string(400, '9') + "x", nullptr, 401, 0, Outcome::Overflow},
+    // 10^10000000 x 0.(999999 zeros)1 is 10^9000000: a long fraction must not
+    // outweigh an exponent that the accumulation saturated.
+    {"LongFractionAndHugeExponent", "0." + std::string(999999, '0') + "1e10000000", nullptr, 0, 0,
+     Outcome::PlusInfinity},
 };
 INSTANTIATE_TEST_SUITE_P(FurtherEdges, NumberEntry, ::testing::ValuesIn(kFurtherEdges),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -132,6 +136,9 @@ TEST(NumberEntryValue, RoundsToDoubleOnceFromTheExtendedResult)
     EXPECT_EQ(MyStrToFloat("10500"), 10500.0);
     EXPECT_EQ(MyStrToFloat("123456789012345678"), 123456789012345678.0);
     EXPECT_EQ(MyStrToFloat("2.675"), 2.675);
+    // The extended quotient lands on the midpoint between two doubles, and
+    // ties to even from there: not the double nearest the text (...112).
+    EXPECT_EQ(MyStrToFloat("18.5975416621701104"), 18.597541662170109);
 }
 
 TEST(NumberEntryValue, LeavesTheCallersTextAlone)
