@@ -182,9 +182,13 @@ private:
     }
 
     /// Hands every change the window raised to the twin, with `userText` as
-    /// the text of the changed box; checks that only `expectedBox` changed.
-    QString mirrorChanges(const InputComboBox* expectedBox, const QString& userText, int minimum, int maximum)
+    /// the text of the changed box; checks that only `expectedBox` changed
+    /// and that the obstacle field saw `doubleClicks` double clicks.
+    QString mirrorChanges(
+        const InputComboBox* expectedBox, const QString& userText, int minimum, int maximum, int doubleClicks = 0)
     {
+        if (m_doubleClicks->count() != doubleClicks)
+            return QStringLiteral("%1 double-click events, expected %2").arg(m_doubleClicks->count()).arg(doubleClicks);
         for (std::size_t i = 0; i < m_boxes.size(); ++i) {
             const int count = static_cast<int>(m_changes[i]->count());
             if (m_boxes[i] != expectedBox) {
@@ -324,10 +328,8 @@ private:
         remember(QStringLiteral("double click in ComboBoxFR at x %1").arg(point.x()));
         clearSpies();
         QTest::mouseDClick(edit, Qt::LeftButton, {}, point);
-        if (const QString wrong = mirrorChanges(nullptr, {}, 0, 0); !wrong.isEmpty())
+        if (const QString wrong = mirrorChanges(nullptr, {}, 0, 0, 1); !wrong.isEmpty())
             return wrong;
-        if (m_doubleClicks->count() != 1)
-            return QStringLiteral("%1 double-click events").arg(m_doubleClicks->count());
         try {
             m_driver.twin().userDoubleClick();
         }
