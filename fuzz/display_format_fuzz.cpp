@@ -11,9 +11,12 @@
 //   infinities and NaNs), the text is the value: its sign, and its digits and
 //   exponent equal the C library's 18 correctly rounded digits (ties to even)
 //   rounded half up to the precision, trailing zeros dropped.
-// Pseudo-denormals, unnormals, pseudo-infinities and pseudo-NaNs never come
-// out of an arithmetic operation and the C library itself disagrees with the
-// processor on their values, so for them only the grammar is checked.
+// - the encodings that no arithmetic operation produces show as the x87 reads
+//   them: a pseudo-denormal (biased exponent 0, integer bit set) as the
+//   normal number with biased exponent 1 and the same significand, an
+//   unnormal, pseudo-infinity or pseudo-NaN (integer bit clear) as "NAN",
+//   since the x87 rejects those as invalid operands. The C library prints
+//   them otherwise, so these are checked against the format itself.
 #include "display_format.h"
 #include "display_grammar.h"
 #include "fuzz_check.h"
@@ -32,12 +35,23 @@ using namespace kestrano::fuzz;
 
 namespace {
 
+enum class Encoding { Canonical, PseudoDenormal, Invalid };
+
 /// Whether the ten bytes are an encoding that extended arithmetic produces.
-bool isCanonical(const unsigned char (&bytes)[10])
+Encoding encodingOf(const unsigned char (&bytes)[10])
 {
     const bool integerBit = (bytes[7] & 0x80) != 0;
     const int biasedExponent = ((bytes[9] & 0x7f) << 8) | bytes[8];
-    return biasedExponent == 0 ? !integerBit : integerBit;
+    if (biasedExponent == 0)
+        return integerBit ? Encoding::PseudoDenormal : Encoding::Canonical;
+    return integerBit ? Encoding::Canonical : Encoding::Invalid;
+}
+
+long double fromBytes(const unsigned char (&bytes)[10])
+{
+    long double value = 0;
+    std::memcpy(&value, bytes, sizeof bytes);
+    return value;
 }
 
 /// The value's digits as the format must show them, from the C library's
@@ -104,8 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     unsigned char bytes[10] = {};
     std::memcpy(bytes, data, std::min<std::size_t>(size, 10));
-    long double value = 0;
-    std::memcpy(&value, bytes, sizeof bytes);
+    const long double value = fromBytes(bytes);
     const int precision = size > 10 ? data[10] % 36 - 5 : 4;
     const char separator = size > 11 && (data[11] & 1) ? '.' : ',';
     const int clamped = std::clamp(precision, 2, 18);
@@ -115,7 +128,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string why;
     check(parseDisplayText(text, clamped, separator, shown, why), "the text matches the format's grammar",
         "\"" + text + "\": " + why);
-    if (isCanonical(bytes))
+    switch (encodingOf(bytes)) {
+    case Encoding::Canonical:
         checkValue(value, clamped, shown, text);
+        break;
+    case Encoding::PseudoDenormal: {
+        unsigned char normal[10];
+        std::memcpy(normal, bytes, sizeof normal);
+        normal[8] = 1; // biased exponent 1, sign kept
+        check(text == FormatGeneral(fromBytes(normal), precision, 0, separator),
+            "a pseudo-denormal shows as the normal number of the same significand", text);
+        break;
+    }
+    case Encoding::Invalid:
+        check(text == "NAN", "an unnormal, pseudo-infinity or pseudo-NaN shows as NAN", text);
+        break;
+    }
     return 0;
 }
