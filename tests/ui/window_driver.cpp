@@ -138,10 +138,10 @@ static std::string cellName(int column, int row)
     return "StringGrid1[" + std::to_string(column) + "," + std::to_string(row) + "]";
 }
 
-Snapshot WindowDriver::windowSnapshot()
+/// Every text of a form, grid cells included, by name.
+static Snapshot snapshotOf(const FieldAccess& fields)
 {
     Snapshot snapshot;
-    FieldAccess& fields = m_window->fields();
     for (const std::string& name : fieldNames())
         snapshot[name] = fields.text(name);
     for (int row = 0; row < design::kGridRows; ++row)
@@ -150,17 +150,9 @@ Snapshot WindowDriver::windowSnapshot()
     return snapshot;
 }
 
-Snapshot WindowDriver::twinSnapshot() const
-{
-    Snapshot snapshot;
-    const MemoryForm& fields = m_twin.fields();
-    for (const std::string& name : fieldNames())
-        snapshot[name] = fields.text(name);
-    for (int row = 0; row < design::kGridRows; ++row)
-        for (int column = 0; column < design::kGridColumns; ++column)
-            snapshot[cellName(column, row)] = fields.cell(column, row);
-    return snapshot;
-}
+Snapshot WindowDriver::windowSnapshot() { return snapshotOf(m_window->fields()); }
+
+Snapshot WindowDriver::twinSnapshot() const { return snapshotOf(m_twin.fields()); }
 
 } // namespace kestrano::test
 
