@@ -3,6 +3,8 @@
 #include "link_calculator.h"
 #include "memory_form.h"
 
+#include "form_snapshot.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -41,17 +43,7 @@ protected:
     }
 
     /// Every text, grid included.
-    Texts snapshot() const
-    {
-        Texts all;
-        for (const auto& [name, text] : fields.fields())
-            all.emplace_back(std::string(name), text);
-        for (int row = 0; row < 2; ++row)
-            for (int column = 0; column < 5; ++column)
-                all.emplace_back("StringGrid1[" + std::to_string(column) + "," + std::to_string(row) + "]",
-                                 fields.cell(column, row));
-        return all;
-    }
+    Texts snapshot() const { return snapshotOf(fields); }
 
     void expectTexts(const Texts& expected) const
     {

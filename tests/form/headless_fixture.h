@@ -2,6 +2,8 @@
 
 #include "headless_form.h"
 
+#include "form_snapshot.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,17 +26,7 @@ protected:
         return window.fields().text(name);
     }
 
-    Texts snapshot() const
-    {
-        Texts all;
-        for (const auto& [name, text] : window.fields().fields())
-            all.emplace_back(std::string(name), text);
-        for (int row = 0; row < 2; ++row)
-            for (int column = 0; column < 5; ++column)
-                all.emplace_back("StringGrid1[" + std::to_string(column) + "," + std::to_string(row) + "]",
-                                 window.fields().cell(column, row));
-        return all;
-    }
+    Texts snapshot() const { return snapshotOf(window.fields()); }
 
     /// The user types `text` one key at a time after selecting the whole field.
     void typeKeys(const std::string& control, const std::string& text)
