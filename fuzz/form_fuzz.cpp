@@ -13,6 +13,7 @@
 //   the frequency for a dish-diameter edit and the path length for a double
 //   click; the fresh window is given those two.
 #include "control_names.h"
+#include "field_texts.h"
 #include "form_actions.h"
 #include "form_design.h"
 #include "fp_error.h"
@@ -32,16 +33,6 @@ using namespace kestrano::fuzz;
 namespace {
 
 using Texts = std::vector<std::pair<std::string_view, std::string>>;
-
-/// Every text of the window: its fields and then its grid cells.
-Texts allTexts(const HeadlessForm& window)
-{
-    Texts texts = window.fields().fields();
-    for (int row = 0; row < design::kGridRows; ++row)
-        for (int column = 0; column < design::kGridColumns; ++column)
-            texts.emplace_back(controls::StringGrid1, window.fields().cell(column, row));
-    return texts;
-}
 
 Texts inputTexts(const HeadlessForm& window)
 {
@@ -95,7 +86,8 @@ void checkNoStateLeaks(const Texts& inputsBefore, const LinkState& stateBefore, 
     check(run(fresh, action) == outcome, "the same inputs meet the same outcome", describe(action));
     if (outcome)
         return;
-    check(allTexts(fresh) == allTexts(window), "the same inputs give the same texts", describe(action));
+    check(allFieldTexts(fresh.fields()) == allFieldTexts(window.fields()), "the same inputs give the same texts",
+        describe(action));
     check(std::memcmp(&fresh.state(), &window.state(), sizeof(LinkState)) == 0,
         "the same inputs give the same link values", describe(action));
 }

@@ -53,7 +53,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     for (std::size_t i = 0; i < line.actions.size(); ++i)
         attempt(line.sources[i], [&] { apply(*form, line.actions[i]); });
 
-    const std::vector<FieldLine> fields = reportFields(form->fields());
+    const std::vector<FieldText> fields = allFieldTexts(form->fields());
     if (line.json)
         writeJson(out, fields, errors);
     else

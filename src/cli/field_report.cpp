@@ -1,26 +1,11 @@
 #include "field_report.h"
 
-#include "form_design.h"
-#include "memory_form.h"
-
 #include <cstdio>
 #include <string_view>
 
 namespace kestrano::cli {
 
-std::vector<FieldLine> reportFields(const MemoryForm& form)
-{
-    std::vector<FieldLine> lines;
-    for (const auto& [name, text] : form.fields())
-        lines.emplace_back(std::string(name), text);
-    for (int row = 0; row < design::kGridRows; ++row)
-        for (int column = 0; column < design::kGridColumns; ++column)
-            lines.emplace_back("StringGrid1[" + std::to_string(column) + "," + std::to_string(row) + "]",
-                               form.cell(column, row));
-    return lines;
-}
-
-void writeText(std::ostream& out, const std::vector<FieldLine>& fields)
+void writeText(std::ostream& out, const std::vector<FieldText>& fields)
 {
     for (const auto& [name, text] : fields)
         out << name << '\t' << text << '\n';
@@ -79,7 +64,7 @@ void writeJsonString(std::ostream& out, std::string_view text)
 
 } // namespace
 
-void writeJson(std::ostream& out, const std::vector<FieldLine>& fields,
+void writeJson(std::ostream& out, const std::vector<FieldText>& fields,
                const std::vector<std::pair<std::string, std::string>>& errors)
 {
     out << "{\"fields\":{";

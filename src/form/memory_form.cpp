@@ -64,6 +64,4 @@ void MemoryForm::setCell(int column, int row, std::string_view text)
         current.assign(text);
 }
 
-std::vector<std::pair<std::string_view, std::string>> MemoryForm::fields() const { return m_fields; }
-
 } // namespace kestrano

@@ -24,9 +24,6 @@ public:
     /// Whether a field of this name exists.
     bool has(std::string_view control) const;
 
-    /// Every field in display order: the inputs, the edit boxes, the computed labels.
-    std::vector<std::pair<std::string_view, std::string>> fields() const;
-
 private:
     static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
     std::size_t find(std::string_view control) const;

@@ -3,7 +3,7 @@
 #include "link_calculator.h"
 #include "memory_form.h"
 
-#include "form_snapshot.h"
+#include "field_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ protected:
     }
 
     /// Every text, grid included.
-    Texts snapshot() const { return snapshotOf(fields); }
+    Texts snapshot() const { return allFieldTexts(fields); }
 
     void expectTexts(const Texts& expected) const
     {

@@ -2,7 +2,7 @@
 
 #include "headless_form.h"
 
-#include "form_snapshot.h"
+#include "field_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ protected:
         return window.fields().text(name);
     }
 
-    Texts snapshot() const { return snapshotOf(window.fields()); }
+    Texts snapshot() const { return allFieldTexts(window.fields()); }
 
     /// The user types `text` one key at a time after selecting the whole field.
     void typeKeys(const std::string& control, const std::string& text)

@@ -1,5 +1,6 @@
 #include "window_driver.h"
 
+#include "field_texts.h"
 #include "form_design.h"
 #include "input_combo_box.h"
 
@@ -133,21 +134,11 @@ std::vector<std::string> fieldNames()
     return names;
 }
 
-static std::string cellName(int column, int row)
-{
-    return "StringGrid1[" + std::to_string(column) + "," + std::to_string(row) + "]";
-}
-
 /// Every text of a form, grid cells included, by name.
 static Snapshot snapshotOf(const FieldAccess& fields)
 {
-    Snapshot snapshot;
-    for (const std::string& name : fieldNames())
-        snapshot[name] = fields.text(name);
-    for (int row = 0; row < design::kGridRows; ++row)
-        for (int column = 0; column < design::kGridColumns; ++column)
-            snapshot[cellName(column, row)] = fields.cell(column, row);
-    return snapshot;
+    const std::vector<FieldText> texts = allFieldTexts(fields);
+    return Snapshot(texts.begin(), texts.end());
 }
 
 Snapshot WindowDriver::windowSnapshot() { return snapshotOf(m_window->fields()); }
