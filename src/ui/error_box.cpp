@@ -2,16 +2,12 @@
 
 #include "error_text.h"
 #include "form_design.h"
+#include "utf8_text.h"
 
 #include <QMessageBox>
 #include <QWidget>
 
 namespace kestrano {
-
-static QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::unique_ptr<QMessageBox> makeErrorBox(QWidget* owner, std::string_view message)
 {

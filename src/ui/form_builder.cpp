@@ -7,6 +7,7 @@
 #include "string_grid.h"
 #include "url_label.h"
 #include "url_settings.h"
+#include "utf8_text.h"
 #include "window_layout.h"
 
 #include <QGroupBox>
@@ -20,11 +21,6 @@
 namespace kestrano {
 
 namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 template <class Span>
 auto findByName(const Span& fields, std::string_view name) -> decltype(&fields[0])
@@ -145,7 +141,7 @@ private:
     QWidget* makeUrlLabel(const QString& caption, const QString& url, int designPixels, bool bold, QWidget* parent)
     {
         auto* label = new TUrlLabel(parent);
-        QFont font = scaledFont(QStringLiteral("Liberation Sans"), designPixels, m_context.dotsPerInch,
+        QFont font = scaledFont(QString::fromLatin1(layout::kFontFamily), designPixels, m_context.dotsPerInch,
                                 m_context.scale);
         font.setUnderline(true);
         font.setBold(bold);

@@ -3,6 +3,7 @@
 #include "form_design.h"
 #include "input_combo_box.h"
 #include "locale_separator.h"
+#include "utf8_text.h"
 #include "window_layout.h"
 
 #include <QApplication>
@@ -13,11 +14,6 @@
 namespace kestrano {
 
 namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 WindowOptions withDefaults(WindowOptions options, QWidget* owner)
 {

@@ -3,6 +3,7 @@
 #include "input_combo_box.h"
 #include "pb_label.h"
 #include "string_grid.h"
+#include "utf8_text.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -10,11 +11,6 @@
 #include <stdexcept>
 
 namespace kestrano {
-
-static QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void WindowFields::index(QWidget& window)
 {

@@ -44,6 +44,7 @@ inline constexpr int kClientHeight = 458;
 inline constexpr int kWindowLeft = 344;
 inline constexpr int kWindowTop = 167;
 inline constexpr int kDesignTextHeight = 13;
+inline constexpr char kFontFamily[] = "Liberation Sans"; ///< of the window and the hyperlink labels
 inline constexpr int kFontPixelHeight = 11; ///< character height of the window font
 inline constexpr int kUrlLabel1PixelHeight = 16;
 inline constexpr int kUrlLabel2PixelHeight = 15;

@@ -46,7 +46,7 @@ static QFont pixelFont(const QString& family, int pixels)
 
 QFont windowFont(int dotsPerInch)
 {
-    return pixelFont(QStringLiteral("Liberation Sans"), mulDiv(layout::kFontPixelHeight, dotsPerInch, 96));
+    return pixelFont(QString::fromLatin1(layout::kFontFamily), mulDiv(layout::kFontPixelHeight, dotsPerInch, 96));
 }
 
 QFont scaledFont(const QString& family, int designPixels, int dotsPerInch, const WindowScale& scale)

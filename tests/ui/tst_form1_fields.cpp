@@ -6,6 +6,7 @@
 #include "input_combo_box.h"
 #include "pb_label.h"
 #include "url_label.h"
+#include "utf8_text.h"
 #include "window_driver.h"
 #include "window_layout.h"
 
@@ -21,8 +22,6 @@ using namespace kestrano;
 using namespace kestrano::test;
 
 namespace {
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString controlName(QWidget* widget)
 {
