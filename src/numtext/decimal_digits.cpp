@@ -8,28 +8,20 @@ namespace {
 
 __extension__ typedef unsigned __int128 UInt128;
 
-constexpr std::uint64_t kPow10[20] = {
-    1ull,
-    10ull,
-    100ull,
-    1000ull,
-    10000ull,
-    100000ull,
-    1000000ull,
-    10000000ull,
-    100000000ull,
-    1000000000ull,
-    10000000000ull,
-    100000000000ull,
-    1000000000000ull,
-    10000000000000ull,
-    100000000000000ull,
-    1000000000000000ull,
-    10000000000000000ull,
-    100000000000000000ull,
-    1000000000000000000ull,
-    10000000000000000000ull,
+// 10^n for n = 0..38 as 128-bit integers.
+struct Pow10Table {
+    UInt128 value[39];
+    constexpr Pow10Table() : value()
+    {
+        value[0] = 1;
+        for (int n = 1; n < 39; ++n)
+            value[n] = value[n - 1] * 10;
+    }
 };
+constexpr Pow10Table kPow10Wide;
+
+/// 10^n for n = 0..19, the powers a 64-bit integer holds.
+constexpr std::uint64_t pow10u64(int n) { return static_cast<std::uint64_t>(kPow10Wide.value[n]); }
 
 // Just enough of an unsigned big integer for an exact quotient of two values
 // of the extended range scaled by powers of ten (about 16600 bits at most).
@@ -83,9 +75,9 @@ public:
     void multiplyPow10(int k)
     {
         for (; k >= 19; k -= 19)
-            multiply(kPow10[19]);
+            multiply(pow10u64(19));
         if (k)
-            multiply(kPow10[k]);
+            multiply(pow10u64(k));
     }
 
     int compare(const BigUInt& other) const
@@ -142,19 +134,6 @@ long double approximateQuotient(const BigUInt& num, const BigUInt& den)
     return std::ldexp(n / d, expNum - expDen);
 }
 
-
-// 10^n for n = 0..38 as 128-bit integers.
-struct Pow10Table {
-    UInt128 value[39];
-    constexpr Pow10Table() : value()
-    {
-        value[0] = 1;
-        for (int n = 1; n < 39; ++n)
-            value[n] = value[n - 1] * 10;
-    }
-};
-constexpr Pow10Table kPow10Wide;
-
 /// A 192-bit unsigned integer, least significant limb first.
 struct U192 {
     std::uint64_t limb[3];
@@ -196,6 +175,18 @@ bool anyBitBelow(const U192& x, int i)
     return false;
 }
 
+constexpr std::uint64_t kLow = pow10u64(17);  ///< the smallest 18-digit integer
+constexpr std::uint64_t kHigh = pow10u64(18); ///< the smallest 19-digit one
+
+/// The 18 digits q, one up when `roundUp`; a carry to 19 digits becomes
+/// 10^17 one decade higher.
+DecimalDigits roundedDigits(std::uint64_t q, bool roundUp, int exponent)
+{
+    if (roundUp && ++q == kHigh)
+        return DecimalDigits{kLow, exponent + 1};
+    return DecimalDigits{q, exponent};
+}
+
 } // namespace
 
 DecimalDigits toDecimal18(long double magnitude)
@@ -207,8 +198,6 @@ DecimalDigits toDecimal18(long double magnitude)
     const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
     const int e2 = binaryExponent - 64; // magnitude = significand x 2^e2
 
-    constexpr std::uint64_t low = kPow10[17];
-    constexpr std::uint64_t high = kPow10[18];
     // log10 of the value lies in [(b - 1) log10 2, b log10 2): a first guess
     // of the decimal exponent that is at most one too small.
     int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521L)) + 1;
@@ -224,22 +213,16 @@ DecimalDigits toDecimal18(long double magnitude)
         const int shift = -e2;
         bool higherBits = false;
         std::uint64_t q = bitsFrom(product, shift, higherBits);
-        if (higherBits || q >= high) {
+        if (higherBits || q >= kHigh) {
             ++exponent;
             continue;
         }
-        if (q < low) {
+        if (q < kLow) {
             --exponent;
             continue;
         }
         const bool half = bitAt(product, shift - 1);
-        if (half && (anyBitBelow(product, shift - 1) || (q & 1)))
-            ++q;
-        if (q == high) {
-            q = low;
-            ++exponent;
-        }
-        return DecimalDigits{q, exponent};
+        return roundedDigits(q, half && (anyBitBelow(product, shift - 1) || (q & 1)), exponent);
     }
 
     for (;;) {
@@ -278,23 +261,17 @@ DecimalDigits toDecimal18(long double magnitude)
             remainder.subtract(den);
             ++q;
         }
-        if (q >= high) {
+        if (q >= kHigh) {
             ++exponent;
             continue;
         }
-        if (q < low) {
+        if (q < kLow) {
             --exponent;
             continue;
         }
         remainder.shiftLeft(1);
         const int half = remainder.compare(den);
-        if (half > 0 || (half == 0 && (q & 1)))
-            ++q;
-        if (q == high) {
-            q = low;
-            ++exponent;
-        }
-        return DecimalDigits{q, exponent};
+        return roundedDigits(q, half > 0 || (half == 0 && (q & 1)), exponent);
     }
 }
 
