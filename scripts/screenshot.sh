@@ -12,30 +12,19 @@ if [ ! -x "$binary" ]; then
     exit 1
 fi
 
-# A free display number.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+. scripts/virtual_display.sh
+xvfb_pid=""
 app_pid=""
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
 }
 trap cleanup EXIT INT TERM
+start_virtual_display 1024x768x24
 
-export DISPLAY=":$display"
+export DISPLAY="$virtual_display"
 unset WAYLAND_DISPLAY
-tries=0
-until xdpyinfo >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || { echo "screenshot: Xvfb did not start" >&2; exit 1; }
-    sleep 0.1
-done
 
 QT_QPA_PLATFORM=xcb "$binary" &
 app_pid=$!
