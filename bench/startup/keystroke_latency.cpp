@@ -61,7 +61,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     std::sort(micros.begin(), micros.end());
-    const auto at = [&](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
+    const auto at
+        = [&](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
     std::printf("keystroke_us median %.1f p99 %.1f keys %d\n", at(0.5), at(0.99), keys);
     return 0;
 }

@@ -24,7 +24,7 @@ namespace {
 
 long long monotonicNs()
 {
-    timespec now{};
+    timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     close(pipeFds[0]);
 
     int status = 0;
-    rusage usage{};
+    rusage usage {};
     wait4(child, &status, 0, &usage);
     if (untilExit) {
         const long long ended = monotonicNs();

@@ -15,16 +15,25 @@
 #include <cmath>
 #include <limits>
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "Kestrano needs the 80-bit x87 long double (64-bit significand)");
+static_assert(
+    std::numeric_limits<long double>::digits == 64, "Kestrano needs the 80-bit x87 long double (64-bit significand)");
 
 namespace kestrano {
 
 class Ext {
 public:
-    constexpr Ext(long double v) : m_v(v) {}
-    constexpr Ext(double v) : m_v(v) {}
-    constexpr Ext(int v) : m_v(v) {}
+    constexpr Ext(long double v)
+        : m_v(v)
+    {
+    }
+    constexpr Ext(double v)
+        : m_v(v)
+    {
+    }
+    constexpr Ext(int v)
+        : m_v(v)
+    {
+    }
 
     constexpr long double value() const { return m_v; }
 
@@ -84,7 +93,10 @@ inline double toDouble(Ext x)
     return d;
 }
 
-inline Ext abs(Ext x) { return std::fabs(x.value()); }
+inline Ext abs(Ext x)
+{
+    return std::fabs(x.value());
+}
 
 /// Base-10 logarithm: log10 of 0 is a division by zero, of a negative value
 /// an invalid operation.

@@ -72,7 +72,7 @@ void LinkCalculator::writeEirp(long double dBm, std::string_view valueField, std
         long double floor;
         const char* name;
     };
-    static constexpr Unit kUnits[] = {{30, "W"}, {60, "kW"}, {90, "MW"}};
+    static constexpr Unit kUnits[] = { { 30, "W" }, { 60, "kW" }, { 90, "MW" } };
     const Ext x = dBm;
     if (x < Ext(30)) {
         m_fields.setText(valueField, format(pow10(x / 10).value(), 5, 1));
@@ -91,7 +91,7 @@ void LinkCalculator::Calculate()
     LinkState& s = m_state;
 
     // 1. grid header
-    static constexpr const char* kZones[] = {"1", "2", "3", "4"};
+    static constexpr const char* kZones[] = { "1", "2", "3", "4" };
     for (int n = 1; n <= 4; ++n)
         m_fields.setCell(n, 0, kZones[n - 1]);
     m_fields.setCell(0, 0, "Zóna");

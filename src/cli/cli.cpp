@@ -42,7 +42,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     const auto attempt = [&](const std::string& source, auto&& step) {
         try {
             step();
-        } catch (const FloatingPointError& error) {
+        }
+        catch (const FloatingPointError& error) {
             errors.emplace_back(source, errorBoxText(error.what()));
             if (!line.json)
                 err << "error: " << errors.back().second << '\n';

@@ -15,7 +15,7 @@ struct EditAction {
 };
 
 /// A double click in the obstacle field.
-struct DoubleClickAction {};
+struct DoubleClickAction { };
 
 using Action = std::variant<EditAction, DoubleClickAction>;
 

@@ -20,10 +20,20 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t at)
     const unsigned char lead = byte(at);
     std::size_t length = 0;
     unsigned min = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) { length = 2; min = 0x80; }
-    else if (lead >= 0xE0 && lead <= 0xEF) { length = 3; min = 0x800; }
-    else if (lead >= 0xF0 && lead <= 0xF4) { length = 4; min = 0x10000; }
-    else return 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        min = 0x80;
+    }
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        min = 0x800;
+    }
+    else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        min = 0x10000;
+    }
+    else
+        return 0;
     if (at + length > text.size())
         return 0;
     unsigned code = lead & (0x3F >> (length - 1));
@@ -44,17 +54,21 @@ void writeJsonString(std::ostream& out, std::string_view text)
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '"' || c == '\\') {
             out << '\\' << text[i++];
-        } else if (c < 0x20 || c == 0x7F) {
+        }
+        else if (c < 0x20 || c == 0x7F) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
             out << escaped;
             ++i;
-        } else if (c < 0x80) {
+        }
+        else if (c < 0x80) {
             out << text[i++];
-        } else if (const std::size_t length = utf8SequenceLength(text, i); length > 0) {
+        }
+        else if (const std::size_t length = utf8SequenceLength(text, i); length > 0) {
             out << text.substr(i, length);
             i += length;
-        } else {
+        }
+        else {
             out << "\\ufffd";
             ++i;
         }
@@ -65,7 +79,7 @@ void writeJsonString(std::ostream& out, std::string_view text)
 } // namespace
 
 void writeJson(std::ostream& out, const std::vector<FieldText>& fields,
-               const std::vector<std::pair<std::string, std::string>>& errors)
+    const std::vector<std::pair<std::string, std::string>>& errors)
 {
     out << "{\"fields\":{";
     for (std::size_t i = 0; i < fields.size(); ++i) {

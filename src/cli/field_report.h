@@ -15,6 +15,6 @@ void writeText(std::ostream& out, const std::vector<FieldText>& fields);
 /// {"fields":{NAME:TEXT,...},"errors":[{"action":...,"message":...}]}
 /// Bytes that are not valid UTF-8 are written as U+FFFD.
 void writeJson(std::ostream& out, const std::vector<FieldText>& fields,
-               const std::vector<std::pair<std::string, std::string>>& errors);
+    const std::vector<std::pair<std::string, std::string>>& errors);
 
 } // namespace kestrano::cli

@@ -8,107 +8,118 @@ namespace {
 
 using sv = std::string_view;
 
-constexpr std::array<sv, 23> kFrequencies = {"150", "450", "2400", "2450", "2483", "3500", "5150", "5350",
-                                             "5800", "10500", "13000", "15000", "18000", "24200", "24500", "26500",
-                                             "28000", "38000", "47000", "60000", "76000", "145000", "241000"};
-constexpr std::array<sv, 20> kDistances = {"10", "100", "200", "500", "1000", "1500", "2000",
-                                           "2500", "3000", "3500", "4000", "5000", "6000", "7000",
-                                           "8000", "10000", "15000", "20000", "30000", "50000"};
-constexpr std::array<sv, 4> kRain = {"0", "0,1", "0,5", "1"};
-constexpr std::array<sv, 18> kTxPowers = {"32", "30", "20", "18", "16", "14", "12", "10", "6",
-                                          "3", "2", "0", "-3", "-6", "-10", "-13", "-16", "-20"};
-constexpr std::array<sv, 6> kSensitivities = {"-90", "-85", "-80", "-75", "-70", "-65"};
-constexpr std::array<sv, 18> kGains1 = {"0", "6", "9", "12", "17", "18", "19", "20", "21",
-                                        "22", "24", "27", "30", "33", "35", "40", "45", "50"};
-constexpr std::array<sv, 15> kGains2 = {"0", "6", "9", "12", "17", "18", "19", "20",
-                                        "21", "22", "24", "27", "30", "33", "35"};
-constexpr std::array<sv, 17> kObstacles = {"10", "100", "100", "200", "250", "300", "500", "1000", "1500",
-                                           "2000", "2500", "3500", "5000", "7000", "10000", "15000", "25000"};
-constexpr std::array<sv, 11> kDishes = {"20", "30", "44", "60", "90", "120", "180", "200", "250", "300", "400"};
-constexpr std::array<sv, 12> kMastHeights = {"100", "150", "200", "300", "400", "500",
-                                             "600", "800", "1000", "2000", "3000", "5000"};
+constexpr std::array<sv, 23> kFrequencies
+    = { "150", "450", "2400", "2450", "2483", "3500", "5150", "5350", "5800", "10500", "13000", "15000", "18000",
+          "24200", "24500", "26500", "28000", "38000", "47000", "60000", "76000", "145000", "241000" };
+constexpr std::array<sv, 20> kDistances = { "10", "100", "200", "500", "1000", "1500", "2000", "2500", "3000", "3500",
+    "4000", "5000", "6000", "7000", "8000", "10000", "15000", "20000", "30000", "50000" };
+constexpr std::array<sv, 4> kRain = { "0", "0,1", "0,5", "1" };
+constexpr std::array<sv, 18> kTxPowers
+    = { "32", "30", "20", "18", "16", "14", "12", "10", "6", "3", "2", "0", "-3", "-6", "-10", "-13", "-16", "-20" };
+constexpr std::array<sv, 6> kSensitivities = { "-90", "-85", "-80", "-75", "-70", "-65" };
+constexpr std::array<sv, 18> kGains1
+    = { "0", "6", "9", "12", "17", "18", "19", "20", "21", "22", "24", "27", "30", "33", "35", "40", "45", "50" };
+constexpr std::array<sv, 15> kGains2
+    = { "0", "6", "9", "12", "17", "18", "19", "20", "21", "22", "24", "27", "30", "33", "35" };
+constexpr std::array<sv, 17> kObstacles = { "10", "100", "100", "200", "250", "300", "500", "1000", "1500", "2000",
+    "2500", "3500", "5000", "7000", "10000", "15000", "25000" };
+constexpr std::array<sv, 11> kDishes = { "20", "30", "44", "60", "90", "120", "180", "200", "250", "300", "400" };
+constexpr std::array<sv, 12> kMastHeights
+    = { "100", "150", "200", "300", "400", "500", "600", "800", "1000", "2000", "3000", "5000" };
 
-const std::array<InputField, 11> kInputs = {{
-    {"ComboBoxF", "frequency", "MHz", "freq", "10500", kFrequencies},
-    {"ComboBoxD", "path length between the two stations", "m", "dist", "5000", kDistances},
-    {"ComboBoxdBkm", "rain attenuation", "dB/km", "rain", "0", kRain},
-    {"ComboBoxPTX", "transmitter power", "dBm", "ptx", "2", kTxPowers},
-    {"ComboBoxPRX", "receiver sensitivity", "dBm", "prx", "-70", kSensitivities},
-    {"ComboBoxGA1", "antenna 1 gain", "dB", "gain1", "37", kGains1},
-    {"ComboBoxGA2", "antenna 2 gain", "dB", "gain2", "37", kGains2},
-    {"ComboBoxFR", "distance from station 1 to the obstacle", "m", "obstacle", "1000", kObstacles},
-    {"ComboBoxDPar", "dish 1 diameter", "cm", "dish1", "60", kDishes},
-    {"ComboBoxDPar2", "dish 2 diameter", "cm", "dish2", "60", kDishes},
-    {"ComboBoxTowerHeight", "mast height", "cm", "mast", "200", kMastHeights},
-}};
+const std::array<InputField, 11> kInputs = { {
+    { "ComboBoxF", "frequency", "MHz", "freq", "10500", kFrequencies },
+    { "ComboBoxD", "path length between the two stations", "m", "dist", "5000", kDistances },
+    { "ComboBoxdBkm", "rain attenuation", "dB/km", "rain", "0", kRain },
+    { "ComboBoxPTX", "transmitter power", "dBm", "ptx", "2", kTxPowers },
+    { "ComboBoxPRX", "receiver sensitivity", "dBm", "prx", "-70", kSensitivities },
+    { "ComboBoxGA1", "antenna 1 gain", "dB", "gain1", "37", kGains1 },
+    { "ComboBoxGA2", "antenna 2 gain", "dB", "gain2", "37", kGains2 },
+    { "ComboBoxFR", "distance from station 1 to the obstacle", "m", "obstacle", "1000", kObstacles },
+    { "ComboBoxDPar", "dish 1 diameter", "cm", "dish1", "60", kDishes },
+    { "ComboBoxDPar2", "dish 2 diameter", "cm", "dish2", "60", kDishes },
+    { "ComboBoxTowerHeight", "mast height", "cm", "mast", "200", kMastHeights },
+} };
 
-constexpr std::array<OutputField, 6> kEdits = {{
-    {"EditLoss", "path loss", "dB", ""},
-    {"EditRezerva", "fade margin", "dB", ""},
-    {"EditE1", "EIRP of station 1", "unit in LabelEIRP1", ""},
-    {"EditE2", "EIRP of station 2", "unit in LabelEIRP2", ""},
-    {"EditIntenzity", "field strength", "dBµV/m", ""},
-    {"EditRxLevel", "received level", "dBm", ""},
-}};
+constexpr std::array<OutputField, 6> kEdits = { {
+    { "EditLoss", "path loss", "dB", "" },
+    { "EditRezerva", "fade margin", "dB", "" },
+    { "EditE1", "EIRP of station 1", "unit in LabelEIRP1", "" },
+    { "EditE2", "EIRP of station 2", "unit in LabelEIRP2", "" },
+    { "EditIntenzity", "field strength", "dBµV/m", "" },
+    { "EditRxLevel", "received level", "dBm", "" },
+} };
 
-constexpr std::array<OutputField, 8> kComputedLabels = {{
-    {"LabelEIRP1", "unit of the EIRP of station 1", "", "mW"},
-    {"LabelEIRP2", "unit of the EIRP of station 2", "", "mW"},
-    {"LabelFI1", "half beamwidth of antenna 1", "°", "30"},
-    {"LabelFI2", "half beamwidth of antenna 2", "°", "30"},
-    {"LabelIntenzity", "field strength", "V/m", "0 V/m"},
-    {"LabelRxLevVolt", "received level", "dBµV", "dBm"},
-    {"LabelTowerDev", "sideways mast deviation for -3 dB", "cm", "cm"},
-    {"LabelRestVal", "distance from the obstacle to station 2", "m", "restlen"},
-}};
+constexpr std::array<OutputField, 8> kComputedLabels = { {
+    { "LabelEIRP1", "unit of the EIRP of station 1", "", "mW" },
+    { "LabelEIRP2", "unit of the EIRP of station 2", "", "mW" },
+    { "LabelFI1", "half beamwidth of antenna 1", "°", "30" },
+    { "LabelFI2", "half beamwidth of antenna 2", "°", "30" },
+    { "LabelIntenzity", "field strength", "V/m", "0 V/m" },
+    { "LabelRxLevVolt", "received level", "dBµV", "dBm" },
+    { "LabelTowerDev", "sideways mast deviation for -3 dB", "cm", "cm" },
+    { "LabelRestVal", "distance from the obstacle to station 2", "m", "restlen" },
+} };
 
-constexpr std::array<StaticLabel, 38> kStaticLabels = {{
-    {"Label1", "Kmitočet"},
-    {"Label2", "Vzdálenost"},
-    {"Label3", "MHz"},
-    {"Label4", "m"},
-    {"Label5", "Útlum trasy:"},
-    {"Label6", "dB"},
-    {"Label7", "Výkon vysílače:"},
-    {"Label8", "dBm"},
-    {"Label9", "Citlivost přij.:"},
-    {"Label10", "dBm"},
-    {"Label11", "Anténa 1:"},
-    {"Label12", "dB"},
-    {"Label13", "Antena 2:"},
-    {"Label14", "dB"},
-    {"Label15", "Rezerva zisku:"},
-    {"Label16", "dB"},
-    {"Label18", "EIRP"},
-    {"Label19", "EIRP"},
-    {"Label22", "Útlum déšť"},
-    {"Label23", "dB/km"},
-    {"Label24", "Parabola Dmin"},
-    {"Label25", "Parabola Dmin"},
-    {"Label26", "Poloviční šířka svazku/-3dB:"},
-    {"Label27", "Poloviční šířka svazku/-3dB:"},
-    {"Label20", "Pro anténu se předpokládá celková reálná účinnost -3dB"},
-    {"Label28", "dBµV/m"},
-    {"Label29", "Intenzita pole:"},
-    {"Label30", "Vzdálenost k překážce"},
-    {"LabelRest", "od překážky:"},
-    {"Label31", "m"},
-    {"Label17", "Rx Level:"},
-    {"Label21", "dBm"},
-    {"LabeldBuV", "dBµV"},
-    {"Label32", "cm"},
-    {"Label33", "cm"},
-    {"LabelTowerHeight", "Výška stožáru:"},
-    {"Label34", "cm"},
-    {"LabelTowerDevDesc", "Odchylka pro -3dB:"},
-}};
+constexpr std::array<StaticLabel, 38> kStaticLabels = { {
+    { "Label1", "Kmitočet" },
+    { "Label2", "Vzdálenost" },
+    { "Label3", "MHz" },
+    { "Label4", "m" },
+    { "Label5", "Útlum trasy:" },
+    { "Label6", "dB" },
+    { "Label7", "Výkon vysílače:" },
+    { "Label8", "dBm" },
+    { "Label9", "Citlivost přij.:" },
+    { "Label10", "dBm" },
+    { "Label11", "Anténa 1:" },
+    { "Label12", "dB" },
+    { "Label13", "Antena 2:" },
+    { "Label14", "dB" },
+    { "Label15", "Rezerva zisku:" },
+    { "Label16", "dB" },
+    { "Label18", "EIRP" },
+    { "Label19", "EIRP" },
+    { "Label22", "Útlum déšť" },
+    { "Label23", "dB/km" },
+    { "Label24", "Parabola Dmin" },
+    { "Label25", "Parabola Dmin" },
+    { "Label26", "Poloviční šířka svazku/-3dB:" },
+    { "Label27", "Poloviční šířka svazku/-3dB:" },
+    { "Label20", "Pro anténu se předpokládá celková reálná účinnost -3dB" },
+    { "Label28", "dBµV/m" },
+    { "Label29", "Intenzita pole:" },
+    { "Label30", "Vzdálenost k překážce" },
+    { "LabelRest", "od překážky:" },
+    { "Label31", "m" },
+    { "Label17", "Rx Level:" },
+    { "Label21", "dBm" },
+    { "LabeldBuV", "dBµV" },
+    { "Label32", "cm" },
+    { "Label33", "cm" },
+    { "LabelTowerHeight", "Výška stožáru:" },
+    { "Label34", "cm" },
+    { "LabelTowerDevDesc", "Odchylka pro -3dB:" },
+} };
 
 } // namespace
 
-std::span<const InputField> inputFields() { return kInputs; }
-std::span<const OutputField> outputEdits() { return kEdits; }
-std::span<const OutputField> computedLabels() { return kComputedLabels; }
-std::span<const StaticLabel> staticLabels() { return kStaticLabels; }
+std::span<const InputField> inputFields()
+{
+    return kInputs;
+}
+std::span<const OutputField> outputEdits()
+{
+    return kEdits;
+}
+std::span<const OutputField> computedLabels()
+{
+    return kComputedLabels;
+}
+std::span<const StaticLabel> staticLabels()
+{
+    return kStaticLabels;
+}
 
 const InputField* findInput(std::string_view nameOrAlias)
 {

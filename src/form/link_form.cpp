@@ -15,7 +15,10 @@ LinkForm::LinkForm(FieldAccess& fields, char decimalSeparator)
 {
 }
 
-void LinkForm::Calculate(std::string_view /*sender*/) { m_calculator.Calculate(); }
+void LinkForm::Calculate(std::string_view /*sender*/)
+{
+    m_calculator.Calculate();
+}
 
 void LinkForm::dishDiameterToGain(std::string_view dishField, std::string_view gainField)
 {

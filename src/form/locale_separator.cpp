@@ -20,6 +20,9 @@ char decimalSeparatorOf(const char* localeName)
     return separator;
 }
 
-char userDecimalSeparator() { return decimalSeparatorOf(""); }
+char userDecimalSeparator()
+{
+    return decimalSeparatorOf("");
+}
 
 } // namespace kestrano

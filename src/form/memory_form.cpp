@@ -23,7 +23,7 @@ MemoryForm::MemoryForm()
 std::size_t MemoryForm::find(std::string_view control) const
 {
     const auto it = std::lower_bound(m_index.begin(), m_index.end(), control,
-                                     [](const auto& entry, std::string_view name) { return entry.first < name; });
+        [](const auto& entry, std::string_view name) { return entry.first < name; });
     if (it == m_index.end() || it->first != control)
         return kMissing;
     return it->second;
@@ -37,9 +37,15 @@ std::size_t MemoryForm::require(std::string_view control) const
     return index;
 }
 
-bool MemoryForm::has(std::string_view control) const { return find(control) != kMissing; }
+bool MemoryForm::has(std::string_view control) const
+{
+    return find(control) != kMissing;
+}
 
-std::string MemoryForm::text(std::string_view control) const { return m_fields[require(control)].second; }
+std::string MemoryForm::text(std::string_view control) const
+{
+    return m_fields[require(control)].second;
+}
 
 void MemoryForm::setText(std::string_view control, std::string_view text)
 {
@@ -55,7 +61,10 @@ static std::size_t cellIndex(int column, int row)
     return static_cast<std::size_t>(row * 5 + column);
 }
 
-std::string MemoryForm::cell(int column, int row) const { return m_cells[cellIndex(column, row)]; }
+std::string MemoryForm::cell(int column, int row) const
+{
+    return m_cells[cellIndex(column, row)];
+}
 
 void MemoryForm::setCell(int column, int row, std::string_view text)
 {

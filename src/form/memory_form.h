@@ -30,7 +30,7 @@ private:
     std::size_t require(std::string_view control) const;
 
     std::vector<std::pair<std::string_view, std::string>> m_fields; // display order
-    std::vector<std::pair<std::string_view, std::size_t>> m_index;  // sorted by name
+    std::vector<std::pair<std::string_view, std::size_t>> m_index; // sorted by name
     std::array<std::string, 10> m_cells;
 };
 

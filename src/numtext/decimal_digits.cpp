@@ -11,7 +11,8 @@ __extension__ typedef unsigned __int128 UInt128;
 // 10^n for n = 0..38 as 128-bit integers.
 struct Pow10Table {
     UInt128 value[39];
-    constexpr Pow10Table() : value()
+    constexpr Pow10Table()
+        : value()
     {
         value[0] = 1;
         for (int n = 1; n < 39; ++n)
@@ -21,14 +22,22 @@ struct Pow10Table {
 constexpr Pow10Table kPow10Wide;
 
 /// 10^n for n = 0..19, the powers a 64-bit integer holds.
-constexpr std::uint64_t pow10u64(int n) { return static_cast<std::uint64_t>(kPow10Wide.value[n]); }
+constexpr std::uint64_t pow10u64(int n)
+{
+    return static_cast<std::uint64_t>(kPow10Wide.value[n]);
+}
 
 // Just enough of an unsigned big integer for an exact quotient of two values
 // of the extended range scaled by powers of ten (about 16600 bits at most).
 class BigUInt {
 public:
-    explicit BigUInt(std::uint64_t v) : m_size(v ? 1 : 0) { m_limb[0] = v; }
-    BigUInt(const BigUInt& other) : m_size(other.m_size)
+    explicit BigUInt(std::uint64_t v)
+        : m_size(v ? 1 : 0)
+    {
+        m_limb[0] = v;
+    }
+    BigUInt(const BigUInt& other)
+        : m_size(other.m_size)
     {
         for (int i = 0; i < m_size; ++i) // only the used limbs
             m_limb[i] = other.m_limb[i];
@@ -144,11 +153,14 @@ U192 multiply(std::uint64_t a, UInt128 b)
     const UInt128 low = static_cast<UInt128>(a) * static_cast<std::uint64_t>(b);
     const UInt128 high = static_cast<UInt128>(a) * static_cast<std::uint64_t>(b >> 64);
     const UInt128 middle = (low >> 64) + static_cast<std::uint64_t>(high);
-    return U192{{static_cast<std::uint64_t>(low), static_cast<std::uint64_t>(middle),
-                 static_cast<std::uint64_t>(high >> 64) + static_cast<std::uint64_t>(middle >> 64)}};
+    return U192 { { static_cast<std::uint64_t>(low), static_cast<std::uint64_t>(middle),
+        static_cast<std::uint64_t>(high >> 64) + static_cast<std::uint64_t>(middle >> 64) } };
 }
 
-std::uint64_t limbOr0(const U192& x, int index) { return index < 3 ? x.limb[index] : 0; }
+std::uint64_t limbOr0(const U192& x, int index)
+{
+    return index < 3 ? x.limb[index] : 0;
+}
 
 /// Bits [shift, shift + 64) of x, and whether any bit above them is set.
 std::uint64_t bitsFrom(const U192& x, int shift, bool& higherBits)
@@ -163,7 +175,10 @@ std::uint64_t bitsFrom(const U192& x, int shift, bool& higherBits)
     return limbAt(0);
 }
 
-bool bitAt(const U192& x, int i) { return (x.limb[i / 64] >> (i % 64)) & 1u; }
+bool bitAt(const U192& x, int i)
+{
+    return (x.limb[i / 64] >> (i % 64)) & 1u;
+}
 
 bool anyBitBelow(const U192& x, int i)
 {
@@ -175,7 +190,7 @@ bool anyBitBelow(const U192& x, int i)
     return false;
 }
 
-constexpr std::uint64_t kLow = pow10u64(17);  ///< the smallest 18-digit integer
+constexpr std::uint64_t kLow = pow10u64(17); ///< the smallest 18-digit integer
 constexpr std::uint64_t kHigh = pow10u64(18); ///< the smallest 19-digit one
 
 /// The 18 digits q, one up when `roundUp`; a carry to 19 digits becomes
@@ -183,8 +198,8 @@ constexpr std::uint64_t kHigh = pow10u64(18); ///< the smallest 19-digit one
 DecimalDigits roundedDigits(std::uint64_t q, bool roundUp, int exponent)
 {
     if (roundUp && ++q == kHigh)
-        return DecimalDigits{kLow, exponent + 1};
-    return DecimalDigits{q, exponent};
+        return DecimalDigits { kLow, exponent + 1 };
+    return DecimalDigits { q, exponent };
 }
 
 } // namespace
@@ -192,7 +207,7 @@ DecimalDigits roundedDigits(std::uint64_t q, bool roundUp, int exponent)
 DecimalDigits toDecimal18(long double magnitude)
 {
     if (!(magnitude > 0) || !std::isfinite(magnitude))
-        return DecimalDigits{0, 0}; // outside the contract; never read past the limbs
+        return DecimalDigits { 0, 0 }; // outside the contract; never read past the limbs
     int binaryExponent = 0;
     const long double fraction = std::frexp(magnitude, &binaryExponent);
     const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));

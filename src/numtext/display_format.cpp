@@ -29,7 +29,8 @@ std::string roundedDigits(const DecimalDigits& decimal, int precision, int& expo
             all[i--] = '0';
         if (i >= 0) {
             ++all[i];
-        } else {
+        }
+        else {
             all[0] = '1';
             kept = 1;
             ++exponent;
@@ -66,10 +67,12 @@ std::string FormatGeneral(long double value, int precision, int /*digits*/, char
             text += decimalSeparator;
             text.append(static_cast<std::size_t>(-exponent), '0');
             text += d;
-        } else if (count <= exponent) {
+        }
+        else if (count <= exponent) {
             text += d;
             text.append(static_cast<std::size_t>(exponent - count), '0');
-        } else {
+        }
+        else {
             text.append(d, 0, static_cast<std::size_t>(exponent));
             text += decimalSeparator;
             text.append(d, static_cast<std::size_t>(exponent));

@@ -14,7 +14,10 @@ constexpr int kInfinityExponent = 5120;
 // infinity or zero as the whole one would.
 constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // M x 10^X for |X| < 5120, never overflowing in the power when M is small.
 long double scale(Ext mantissa, int exponent)
@@ -43,7 +46,7 @@ DecimalConversion convertDecimal(std::string_view text)
     const std::size_t n = text.size();
     std::size_t i = 0;
     auto invalidAt = [&](std::size_t index, Ext partial) {
-        return DecimalConversion{partial.value(), static_cast<int>(index + 1)};
+        return DecimalConversion { partial.value(), static_cast<int>(index + 1) };
     };
 
     while (i < n && text[i] == ' ')
@@ -101,7 +104,7 @@ DecimalConversion convertDecimal(std::string_view text)
         magnitude = 0.0L;
     else
         magnitude = scale(mantissa, static_cast<int>(decimalExponent));
-    return DecimalConversion{negative ? -magnitude : magnitude, 0};
+    return DecimalConversion { negative ? -magnitude : magnitude, 0 };
 }
 
 std::string normaliseEntryText(std::string_view text)

@@ -12,7 +12,7 @@ namespace kestrano {
 std::unique_ptr<QMessageBox> makeErrorBox(QWidget* owner, std::string_view message)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, fromUtf8(design::kApplicationTitle),
-                                             fromUtf8(errorBoxText(message)), QMessageBox::Ok, owner);
+        fromUtf8(errorBoxText(message)), QMessageBox::Ok, owner);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     return box;

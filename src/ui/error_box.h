@@ -31,18 +31,20 @@ ErrorReporter standardErrorReporter(QWidget* owner);
 
 /// Runs an event handler; an error escaping it goes to the reporter, and
 /// the application goes on. Qt must never see an exception.
-template <class Handler>
-void reportErrors(const ErrorReporter& report, Handler&& handler) noexcept
+template <class Handler> void reportErrors(const ErrorReporter& report, Handler&& handler) noexcept
 {
     try {
         try {
             std::forward<Handler>(handler)();
-        } catch (const std::exception& error) {
+        }
+        catch (const std::exception& error) {
             report(error.what());
-        } catch (...) {
+        }
+        catch (...) {
             report("Unknown error");
         }
-    } catch (...) {
+    }
+    catch (...) {
         // A reporter that fails itself has nobody left to tell.
     }
 }

@@ -22,8 +22,7 @@ namespace kestrano {
 
 namespace {
 
-template <class Span>
-auto findByName(const Span& fields, std::string_view name) -> decltype(&fields[0])
+template <class Span> auto findByName(const Span& fields, std::string_view name) -> decltype(&fields[0])
 {
     for (const auto& field : fields)
         if (field.name == name)
@@ -96,18 +95,18 @@ private:
             return box;
         }
         if (name == "StringGrid1")
-            return new StringGrid(m_context.scale(layout::kGridColumnWidth), m_context.scale(layout::kGridRowHeight),
-                                  parent);
+            return new StringGrid(
+                m_context.scale(layout::kGridColumnWidth), m_context.scale(layout::kGridRowHeight), parent);
         if (name == "Image1") {
             const QSize drawSize(m_context.scale(layout::kLogoWidth), m_context.scale(layout::kLogoHeight));
             return new LogoPicture(QStringLiteral(":/kestrano/logo.svg"), drawSize, parent);
         }
         if (name == "UrlLabel1")
-            return makeUrlLabel(m_context.urls.webCaption, m_context.urls.webUrl, layout::kUrlLabel1PixelHeight,
-                                false, parent);
+            return makeUrlLabel(
+                m_context.urls.webCaption, m_context.urls.webUrl, layout::kUrlLabel1PixelHeight, false, parent);
         if (name == "UrlLabel2")
-            return makeUrlLabel(m_context.urls.shopCaption, m_context.urls.shopUrl, layout::kUrlLabel2PixelHeight,
-                                true, parent);
+            return makeUrlLabel(
+                m_context.urls.shopCaption, m_context.urls.shopUrl, layout::kUrlLabel2PixelHeight, true, parent);
         throw std::logic_error("no design for control " + std::string(name));
     }
 
@@ -141,8 +140,8 @@ private:
     QWidget* makeUrlLabel(const QString& caption, const QString& url, int designPixels, bool bold, QWidget* parent)
     {
         auto* label = new TUrlLabel(parent);
-        QFont font = scaledFont(QString::fromLatin1(layout::kFontFamily), designPixels, m_context.dotsPerInch,
-                                m_context.scale);
+        QFont font = scaledFont(
+            QString::fromLatin1(layout::kFontFamily), designPixels, m_context.dotsPerInch, m_context.scale);
         font.setUnderline(true);
         font.setBold(bold);
         label->setFont(font);
@@ -214,8 +213,8 @@ private:
 
 UrlLabelSettings configuredUrlLabels()
 {
-    return {QString::fromUtf8(urls::kWebCaption), QString::fromUtf8(urls::kWebUrl),
-            QString::fromUtf8(urls::kShopCaption), QString::fromUtf8(urls::kShopUrl)};
+    return { QString::fromUtf8(urls::kWebCaption), QString::fromUtf8(urls::kWebUrl),
+        QString::fromUtf8(urls::kShopCaption), QString::fromUtf8(urls::kShopUrl) };
 }
 
 void buildControls(QWidget& client, const BuildContext& context)

@@ -27,7 +27,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
+        return { QStyledItemDelegate::sizeHint(option, index).width(), m_height };
     }
 
 private:

@@ -56,7 +56,7 @@ TForm1::TForm1(WindowOptions options)
     m_client = new QWidget(this);
     m_client->resize(m_scale(layout::kClientWidth), m_scale(layout::kClientHeight));
     setCentralWidget(m_client);
-    buildControls(*m_client, BuildContext{m_scale, dpi, m_options.urls});
+    buildControls(*m_client, BuildContext { m_scale, dpi, m_options.urls });
     m_fields.index(*this);
     wireEvents();
 

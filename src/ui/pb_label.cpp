@@ -34,7 +34,7 @@ void TPBLabel::setCaption(const QString& caption)
 QSize TPBLabel::sizeHint() const
 {
     const QFontMetricsF metrics(font());
-    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))), textHeight(font())};
+    return { static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))), textHeight(font()) };
 }
 
 void TPBLabel::changeEvent(QEvent* event)

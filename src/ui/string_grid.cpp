@@ -27,8 +27,8 @@ void paintFixedCell(QPainter* painter, const QRect& rect, const QPalette& palett
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
     painter->setPen(palette.color(QPalette::ButtonText));
-    painter->drawText(cell.adjusted(kTextInset, kTextInset, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                      text);
+    painter->drawText(
+        cell.adjusted(kTextInset, kTextInset, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     painter->restore();
 }
 
@@ -48,7 +48,7 @@ public:
         painter->setPen(option.palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
         painter->setFont(option.font);
         painter->drawText(option.rect.adjusted(kTextInset, kTextInset, 0, 0),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
         if (focused) {
             QStyleOptionFocusRect frame;
             frame.QStyleOption::operator=(option);
@@ -193,11 +193,14 @@ void StringGrid::setCell(int column, int row, const QString& text)
             corner->setText(text);
             corner->update();
         }
-    } else if (row == 0) {
+    }
+    else if (row == 0) {
         horizontalHeaderItem(column - 1)->setText(text);
-    } else if (column == 0) {
+    }
+    else if (column == 0) {
         verticalHeaderItem(0)->setText(text);
-    } else {
+    }
+    else {
         item(0, column - 1)->setText(text);
     }
 }

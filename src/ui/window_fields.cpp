@@ -16,14 +16,14 @@ void WindowFields::index(QWidget& window)
 {
     m_entries.clear();
     for (auto* box : window.findChildren<InputComboBox*>())
-        m_entries.insert_or_assign(box->objectName().toStdString(), Entry{Kind::Input, box});
+        m_entries.insert_or_assign(box->objectName().toStdString(), Entry { Kind::Input, box });
     for (auto* edit : window.findChildren<QLineEdit*>()) {
         // Text boxes inside combo boxes are part of their combo box.
         if (!edit->objectName().isEmpty() && qobject_cast<InputComboBox*>(edit->parentWidget()) == nullptr)
-            m_entries.insert_or_assign(edit->objectName().toStdString(), Entry{Kind::Edit, edit});
+            m_entries.insert_or_assign(edit->objectName().toStdString(), Entry { Kind::Edit, edit });
     }
     for (auto* label : window.findChildren<TPBLabel*>())
-        m_entries.insert_or_assign(label->objectName().toStdString(), Entry{Kind::Label, label});
+        m_entries.insert_or_assign(label->objectName().toStdString(), Entry { Kind::Label, label });
     m_grid = window.findChild<StringGrid*>(QStringLiteral("StringGrid1"));
 }
 

@@ -31,10 +31,13 @@ int WindowScale::operator()(int designPixels) const
 
 QRect WindowScale::rect(int left, int top, int width, int height) const
 {
-    return {(*this)(left), (*this)(top), (*this)(width), (*this)(height)};
+    return { (*this)(left), (*this)(top), (*this)(width), (*this)(height) };
 }
 
-bool WindowScale::isIdentity() const { return m_textHeight == layout::kDesignTextHeight; }
+bool WindowScale::isIdentity() const
+{
+    return m_textHeight == layout::kDesignTextHeight;
+}
 
 static QFont pixelFont(const QString& family, int pixels)
 {

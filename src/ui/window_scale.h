@@ -18,7 +18,10 @@ int textHeight(const QFont& font);
 //   text height 13: 336 -> 336    text height 16: 336 -> 414, 21 -> 26
 class WindowScale {
 public:
-    explicit WindowScale(int fontTextHeight = 13) : m_textHeight(fontTextHeight) {}
+    explicit WindowScale(int fontTextHeight = 13)
+        : m_textHeight(fontTextHeight)
+    {
+    }
 
     int operator()(int designPixels) const;
     QRect rect(int left, int top, int width, int height) const;

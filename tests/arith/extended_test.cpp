@@ -17,7 +17,7 @@ struct FaultCase {
     FpErrorKind expected;
 };
 
-class ArithmeticFault : public ::testing::TestWithParam<FaultCase> {};
+class ArithmeticFault : public ::testing::TestWithParam<FaultCase> { };
 
 // Volatile operands keep the compiler from folding the operations away.
 volatile long double zero = 0.0L;
@@ -30,33 +30,34 @@ TEST_P(ArithmeticFault, RaisesItsKindAtTheOperation)
     try {
         const Ext result = GetParam().operation();
         FAIL() << "no fault; result " << static_cast<double>(result.value());
-    } catch (const FloatingPointError& error) {
+    }
+    catch (const FloatingPointError& error) {
         EXPECT_EQ(error.kind(), GetParam().expected);
         EXPECT_EQ(std::string_view(error.what()), fpErrorMessage(GetParam().expected));
     }
 }
 
 const FaultCase kFaults[] = {
-    {"OneOverZero", [] { return Ext(one) / Ext(zero); }, FpErrorKind::DivisionByZero},
-    {"MinusOneOverZero", [] { return Ext(-one) / Ext(zero); }, FpErrorKind::DivisionByZero},
-    {"ZeroOverZero", [] { return Ext(zero) / Ext(zero); }, FpErrorKind::InvalidOperation},
-    {"InfinityOverInfinity", [] { return Ext(inf) / Ext(inf); }, FpErrorKind::InvalidOperation},
-    {"ProductBeyondRange", [] { return Ext(big) * Ext(2); }, FpErrorKind::Overflow},
-    {"SumBeyondRange", [] { return Ext(big) + Ext(big); }, FpErrorKind::Overflow},
-    {"QuotientBeyondRange", [] { return Ext(big) / Ext(0.5L); }, FpErrorKind::Overflow},
-    {"ZeroTimesInfinity", [] { return Ext(zero) * Ext(inf); }, FpErrorKind::InvalidOperation},
-    {"InfinityMinusInfinity", [] { return Ext(inf) - Ext(inf); }, FpErrorKind::InvalidOperation},
-    {"LogOfZero", [] { return log10(Ext(zero)); }, FpErrorKind::DivisionByZero},
-    {"LogOfNegative", [] { return log10(Ext(-one)); }, FpErrorKind::InvalidOperation},
-    {"RootOfNegative", [] { return sqrt(Ext(-one)); }, FpErrorKind::InvalidOperation},
-    {"SineOfInfinity", [] { return sin(Ext(inf)); }, FpErrorKind::InvalidOperation},
-    {"TenToMinus4933", [] { return pow10(Ext(-4933.0L)); }, FpErrorKind::Overflow},
-    {"TenTo4933", [] { return pow10(Ext(4933.0L)); }, FpErrorKind::Overflow},
-    {"TenToNonIntegralBeyondRange", [] { return pow10(Ext(5000.5L)); }, FpErrorKind::Overflow},
+    { "OneOverZero", [] { return Ext(one) / Ext(zero); }, FpErrorKind::DivisionByZero },
+    { "MinusOneOverZero", [] { return Ext(-one) / Ext(zero); }, FpErrorKind::DivisionByZero },
+    { "ZeroOverZero", [] { return Ext(zero) / Ext(zero); }, FpErrorKind::InvalidOperation },
+    { "InfinityOverInfinity", [] { return Ext(inf) / Ext(inf); }, FpErrorKind::InvalidOperation },
+    { "ProductBeyondRange", [] { return Ext(big) * Ext(2); }, FpErrorKind::Overflow },
+    { "SumBeyondRange", [] { return Ext(big) + Ext(big); }, FpErrorKind::Overflow },
+    { "QuotientBeyondRange", [] { return Ext(big) / Ext(0.5L); }, FpErrorKind::Overflow },
+    { "ZeroTimesInfinity", [] { return Ext(zero) * Ext(inf); }, FpErrorKind::InvalidOperation },
+    { "InfinityMinusInfinity", [] { return Ext(inf) - Ext(inf); }, FpErrorKind::InvalidOperation },
+    { "LogOfZero", [] { return log10(Ext(zero)); }, FpErrorKind::DivisionByZero },
+    { "LogOfNegative", [] { return log10(Ext(-one)); }, FpErrorKind::InvalidOperation },
+    { "RootOfNegative", [] { return sqrt(Ext(-one)); }, FpErrorKind::InvalidOperation },
+    { "SineOfInfinity", [] { return sin(Ext(inf)); }, FpErrorKind::InvalidOperation },
+    { "TenToMinus4933", [] { return pow10(Ext(-4933.0L)); }, FpErrorKind::Overflow },
+    { "TenTo4933", [] { return pow10(Ext(4933.0L)); }, FpErrorKind::Overflow },
+    { "TenToNonIntegralBeyondRange", [] { return pow10(Ext(5000.5L)); }, FpErrorKind::Overflow },
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, ArithmeticFault, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ToDouble, OverflowsOnlyForFiniteValuesBeyondTheDoubleRange)
 {

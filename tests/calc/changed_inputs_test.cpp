@@ -4,7 +4,7 @@
 namespace kestrano::testing {
 namespace {
 
-class PassWithChangedInputs : public PassFixture, public ::testing::WithParamInterface<ChangedInputs> {};
+class PassWithChangedInputs : public PassFixture, public ::testing::WithParamInterface<ChangedInputs> { };
 
 TEST_P(PassWithChangedInputs, WritesTheExpectedTexts)
 {
@@ -15,7 +15,7 @@ TEST_P(PassWithChangedInputs, WritesTheExpectedTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, PassWithChangedInputs, ::testing::ValuesIn(kChangedInputs),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PassFixture, RainIsReadAgainOnEveryPathLossCall)
 {

@@ -52,7 +52,7 @@ protected:
     }
 
     MemoryForm fields;
-    LinkCalculator calculator{fields, ','};
+    LinkCalculator calculator { fields, ',' };
 };
 
 } // namespace kestrano::testing

@@ -17,7 +17,7 @@ TEST_F(Formulas, DishDiameterGainAndBeamwidthAtTheInitialFrequency)
 
 TEST_F(Formulas, GainAndDiameterAreInverse)
 {
-    for (const double gain : {-3.0, 0.0, 17.5, 37.0, 60.0})
+    for (const double gain : { -3.0, 0.0, 17.5, 37.0, 60.0 })
         EXPECT_NEAR(calculator.GetGAnt(calculator.GetPrumerAnt(gain)), gain, 1e-12) << gain;
 }
 
@@ -26,8 +26,8 @@ TEST_F(Formulas, HalfBeamwidthDependsOnTheGainAlone)
     const struct {
         double gain;
         double degrees;
-    } rows[] = {{-3, 109.95574}, {0, 77.842705}, {17, 10.995574}, {20, 7.7842705}, {37, 1.0995574}};
-    for (const char* frequency : {"150", "10500", "241000"}) {
+    } rows[] = { { -3, 109.95574 }, { 0, 77.842705 }, { 17, 10.995574 }, { 20, 7.7842705 }, { 37, 1.0995574 } };
+    for (const char* frequency : { "150", "10500", "241000" }) {
         write("ComboBoxF", frequency);
         calculator.Calculate();
         for (const auto& row : rows)
@@ -57,7 +57,7 @@ TEST_F(Formulas, ZoneOneRadiusSquaredAtTheInitialInputs)
 
 TEST_F(Formulas, EirpThresholdsAreExact)
 {
-    for (const auto& [gain, unit] : {std::pair{"28", "W"}, {"58", "kW"}, {"88", "MW"}}) {
+    for (const auto& [gain, unit] : { std::pair { "28", "W" }, { "58", "kW" }, { "88", "MW" } }) {
         write("ComboBoxGA1", gain);
         calculator.Calculate();
         EXPECT_EQ(read("EditE1"), "1") << gain;
@@ -74,13 +74,15 @@ TEST_F(Formulas, DiameterErrorsOfTheGainFormula)
     try {
         calculator.GetGAnt(-0.6);
         FAIL();
-    } catch (const FloatingPointError& e) {
+    }
+    catch (const FloatingPointError& e) {
         EXPECT_EQ(e.kind(), FpErrorKind::InvalidOperation);
     }
     try {
         calculator.GetFiAnt(0);
         FAIL();
-    } catch (const FloatingPointError& e) {
+    }
+    catch (const FloatingPointError& e) {
         EXPECT_EQ(e.kind(), FpErrorKind::DivisionByZero);
     }
 }

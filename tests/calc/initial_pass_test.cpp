@@ -8,15 +8,33 @@ using InitialPass = PassFixture;
 TEST_F(InitialPass, WritesEveryOutputFromTheDesignInputs)
 {
     expectTexts({
-        {"StringGrid1[0,0]", "Zóna"},   {"StringGrid1[1,0]", "1"},     {"StringGrid1[2,0]", "2"},
-        {"StringGrid1[3,0]", "3"},      {"StringGrid1[4,0]", "4"},     {"StringGrid1[0,1]", "Poloměr"},
-        {"StringGrid1[1,1]", "4,781"},  {"StringGrid1[2,1]", "6,761"}, {"StringGrid1[3,1]", "8,281"},
-        {"StringGrid1[4,1]", "9,562"},  {"LabelRestVal", "4000m"},     {"EditLoss", "126,8"},
-        {"EditRezerva", "19,16"},       {"EditRxLevel", "-50,84"},     {"LabelRxLevVolt", "56,14"},
-        {"EditE1", "7,9433"},           {"LabelEIRP1", "W"},           {"EditE2", "7,9433"},
-        {"LabelEIRP2", "W"},            {"ComboBoxDPar", "90,95"},     {"ComboBoxDPar2", "90,95"},
-        {"LabelFI1", "1,1°"},           {"LabelFI2", "1,1°"},          {"LabelIntenzity", "0,00309V/m"},
-        {"EditIntenzity", "69,8"},      {"LabelTowerDev", "3,84cm"},   {"ComboBoxFR", "1000"},
+        { "StringGrid1[0,0]", "Zóna" },
+        { "StringGrid1[1,0]", "1" },
+        { "StringGrid1[2,0]", "2" },
+        { "StringGrid1[3,0]", "3" },
+        { "StringGrid1[4,0]", "4" },
+        { "StringGrid1[0,1]", "Poloměr" },
+        { "StringGrid1[1,1]", "4,781" },
+        { "StringGrid1[2,1]", "6,761" },
+        { "StringGrid1[3,1]", "8,281" },
+        { "StringGrid1[4,1]", "9,562" },
+        { "LabelRestVal", "4000m" },
+        { "EditLoss", "126,8" },
+        { "EditRezerva", "19,16" },
+        { "EditRxLevel", "-50,84" },
+        { "LabelRxLevVolt", "56,14" },
+        { "EditE1", "7,9433" },
+        { "LabelEIRP1", "W" },
+        { "EditE2", "7,9433" },
+        { "LabelEIRP2", "W" },
+        { "ComboBoxDPar", "90,95" },
+        { "ComboBoxDPar2", "90,95" },
+        { "LabelFI1", "1,1°" },
+        { "LabelFI2", "1,1°" },
+        { "LabelIntenzity", "0,00309V/m" },
+        { "EditIntenzity", "69,8" },
+        { "LabelTowerDev", "3,84cm" },
+        { "ComboBoxFR", "1000" },
     });
 }
 
@@ -49,7 +67,7 @@ TEST_F(InitialPass, WritesTheSeparatorItIsGiven)
 {
     calculator.setDisplayDecimalChar('.');
     calculator.Calculate();
-    expectTexts({{"EditLoss", "126.8"}, {"StringGrid1[1,1]", "4.781"}, {"LabelIntenzity", "0.00309V/m"}});
+    expectTexts({ { "EditLoss", "126.8" }, { "StringGrid1[1,1]", "4.781" }, { "LabelIntenzity", "0.00309V/m" } });
 }
 
 TEST(InitialDesign, PlaceholdersStandUntilTheFirstPass)

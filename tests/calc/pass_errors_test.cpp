@@ -9,12 +9,30 @@ namespace {
 
 // Every field the pass writes, by the step that writes it.
 const std::vector<std::pair<int, std::string>> kWrittenBy = {
-    {1, "StringGrid1[0,0]"}, {1, "StringGrid1[1,0]"}, {1, "StringGrid1[4,0]"}, {1, "StringGrid1[0,1]"},
-    {6, "StringGrid1[1,1]"}, {6, "StringGrid1[2,1]"}, {6, "StringGrid1[3,1]"}, {6, "StringGrid1[4,1]"},
-    {7, "LabelRestVal"},     {8, "EditLoss"},         {10, "EditRezerva"},     {11, "EditRxLevel"},
-    {12, "LabelRxLevVolt"},  {13, "EditE1"},          {13, "LabelEIRP1"},      {14, "EditE2"},
-    {14, "LabelEIRP2"},      {15, "ComboBoxDPar"},    {16, "ComboBoxDPar2"},   {17, "LabelFI1"},
-    {18, "LabelFI2"},        {19, "LabelIntenzity"},  {20, "EditIntenzity"},   {21, "LabelTowerDev"},
+    { 1, "StringGrid1[0,0]" },
+    { 1, "StringGrid1[1,0]" },
+    { 1, "StringGrid1[4,0]" },
+    { 1, "StringGrid1[0,1]" },
+    { 6, "StringGrid1[1,1]" },
+    { 6, "StringGrid1[2,1]" },
+    { 6, "StringGrid1[3,1]" },
+    { 6, "StringGrid1[4,1]" },
+    { 7, "LabelRestVal" },
+    { 8, "EditLoss" },
+    { 10, "EditRezerva" },
+    { 11, "EditRxLevel" },
+    { 12, "LabelRxLevVolt" },
+    { 13, "EditE1" },
+    { 13, "LabelEIRP1" },
+    { 14, "EditE2" },
+    { 14, "LabelEIRP2" },
+    { 15, "ComboBoxDPar" },
+    { 16, "ComboBoxDPar2" },
+    { 17, "LabelFI1" },
+    { 18, "LabelFI2" },
+    { 19, "LabelIntenzity" },
+    { 20, "EditIntenzity" },
+    { 21, "LabelTowerDev" },
 };
 
 struct PassError {
@@ -25,7 +43,7 @@ struct PassError {
     Texts writtenBeforeTheFault; ///< texts the failing pass did write
 };
 
-class PassStopsAtTheFault : public PassFixture, public ::testing::WithParamInterface<PassError> {};
+class PassStopsAtTheFault : public PassFixture, public ::testing::WithParamInterface<PassError> { };
 
 constexpr const char* kOld = "#old";
 
@@ -41,14 +59,16 @@ TEST_P(PassStopsAtTheFault, KeepsEarlierWritesAndOldLaterTexts)
     try {
         calculator.Calculate();
         FAIL() << "the pass ran to its end";
-    } catch (const FloatingPointError& error) {
+    }
+    catch (const FloatingPointError& error) {
         EXPECT_EQ(error.kind(), c.kind);
     }
 
     for (const auto& [step, field] : kWrittenBy) {
         if (step < c.failingStep) {
             EXPECT_NE(read(field), kOld) << field << " (step " << step << ") should be written";
-        } else {
+        }
+        else {
             EXPECT_EQ(read(field), kOld) << field << " (step " << step << ") should keep its text";
         }
     }
@@ -59,23 +79,17 @@ TEST_P(PassStopsAtTheFault, KeepsEarlierWritesAndOldLaterTexts)
 }
 
 const PassError kErrors[] = {
-    {"FrequencyBeyondTheDoubleRange", {{"ComboBoxF", "1e303"}}, FpErrorKind::Overflow, 2, {}},
-    {"TypedValueBeyondTheDoubleRange", {{"ComboBoxD", "1e400"}}, FpErrorKind::Overflow, 3, {}},
-    {"EirpBeyondTheExtendedRange", {{"ComboBoxPTX", "50000"}}, FpErrorKind::Overflow, 13, {}},
-    {"DishBeyondTheDoubleRange", {{"ComboBoxGA1", "7000"}}, FpErrorKind::Overflow, 15, {}},
-    {"FieldStrengthUnderflowsToZero",
-     {{"ComboBoxdBkm", "1000"}, {"ComboBoxD", "10000"}},
-     FpErrorKind::DivisionByZero,
-     20,
-     {{"LabelIntenzity", "0V/m"}}},
-    {"InfiniteFrequency",
-     {{"ComboBoxF", "1e5200"}},
-     FpErrorKind::InvalidOperation,
-     17,
-     {{"EditLoss", "INF"}, {"EditRezerva", "-INF"}, {"ComboBoxDPar", "0"}, {"ComboBoxDPar2", "0"}}},
+    { "FrequencyBeyondTheDoubleRange", { { "ComboBoxF", "1e303" } }, FpErrorKind::Overflow, 2, {} },
+    { "TypedValueBeyondTheDoubleRange", { { "ComboBoxD", "1e400" } }, FpErrorKind::Overflow, 3, {} },
+    { "EirpBeyondTheExtendedRange", { { "ComboBoxPTX", "50000" } }, FpErrorKind::Overflow, 13, {} },
+    { "DishBeyondTheDoubleRange", { { "ComboBoxGA1", "7000" } }, FpErrorKind::Overflow, 15, {} },
+    { "FieldStrengthUnderflowsToZero", { { "ComboBoxdBkm", "1000" }, { "ComboBoxD", "10000" } },
+        FpErrorKind::DivisionByZero, 20, { { "LabelIntenzity", "0V/m" } } },
+    { "InfiniteFrequency", { { "ComboBoxF", "1e5200" } }, FpErrorKind::InvalidOperation, 17,
+        { { "EditLoss", "INF" }, { "EditRezerva", "-INF" }, { "ComboBoxDPar", "0" }, { "ComboBoxDPar2", "0" } } },
 };
 INSTANTIATE_TEST_SUITE_P(Errors, PassStopsAtTheFault, ::testing::ValuesIn(kErrors),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PassFixture, AFaultInTheZonesKeepsTheZonesAlreadyWritten)
 {

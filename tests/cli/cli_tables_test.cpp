@@ -34,7 +34,7 @@ void expectTexts(const Texts& printed, const Texts& expected)
     }
 }
 
-class CliUserAction : public ::testing::TestWithParam<UserAction> {};
+class CliUserAction : public ::testing::TestWithParam<UserAction> { };
 
 TEST_P(CliUserAction, PrintsTheTextsTheWindowShows)
 {
@@ -51,12 +51,12 @@ TEST_P(CliUserAction, PrintsTheTextsTheWindowShows)
     expectTexts(runCli(actions), a.expected);
 }
 INSTANTIATE_TEST_SUITE_P(Actions, CliUserAction, ::testing::ValuesIn(kUserActions),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Each changed input as an edit: one pass, as the table's pass gives, for
 // every row that leaves the path length alone (an edit of the path length
 // also moves the obstacle).
-class CliChangedInputs : public ::testing::TestWithParam<ChangedInputs> {};
+class CliChangedInputs : public ::testing::TestWithParam<ChangedInputs> { };
 
 TEST_P(CliChangedInputs, PrintsTheTextsOfThePass)
 {
@@ -75,7 +75,7 @@ std::vector<ChangedInputs> rowsKeepingThePathLength()
     return rows;
 }
 INSTANTIATE_TEST_SUITE_P(Inputs, CliChangedInputs, ::testing::ValuesIn(rowsKeepingThePathLength()),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kestrano::testing

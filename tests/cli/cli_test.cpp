@@ -32,12 +32,12 @@ CliRun runWith(std::vector<std::string> args)
     std::ostringstream out;
     std::ostringstream err;
     const int status = run(args, out, err);
-    return {status, out.str(), err.str()};
+    return { status, out.str(), err.str() };
 }
 
 TEST(CommandLine, PrintsEveryFieldInOrder)
 {
-    const CliRun r = runWith({"--separator=,"});
+    const CliRun r = runWith({ "--separator=," });
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_TRUE(r.out.starts_with("ComboBoxF\t10500\nComboBoxD\t5000\n"));
@@ -47,19 +47,19 @@ TEST(CommandLine, PrintsEveryFieldInOrder)
 
 TEST(CommandLine, ActionsRunInOrderAsThePersonWouldDoThem)
 {
-    const CliRun r = runWith({"--separator=,", "freq=5800", "ComboBoxD=12345", "obstacle=1500"});
+    const CliRun r = runWith({ "--separator=,", "freq=5800", "ComboBoxD=12345", "obstacle=1500" });
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.field("ComboBoxDPar"), "164,6");
     EXPECT_EQ(r.field("ComboBoxFR"), "1500"); // set after the path moved it
     EXPECT_EQ(r.field("LabelRestVal"), "1,085E4m");
 
-    const CliRun clicked = runWith({"--separator=,", "obstacle=100", "dblclick"});
+    const CliRun clicked = runWith({ "--separator=,", "obstacle=100", "dblclick" });
     EXPECT_EQ(clicked.field("ComboBoxFR"), "2500");
 }
 
 TEST(CommandLine, TextsAreTakenByteForByte)
 {
-    const CliRun r = runWith({"--separator=,", "gain1= 2,4 GHz ", "rain="});
+    const CliRun r = runWith({ "--separator=,", "gain1= 2,4 GHz ", "rain=" });
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.field("ComboBoxGA1"), " 2,4 GHz ");
     EXPECT_EQ(r.field("ComboBoxdBkm"), "");
@@ -68,24 +68,24 @@ TEST(CommandLine, TextsAreTakenByteForByte)
 
 TEST(CommandLine, AFailedActionReportsAndTheNextOneRuns)
 {
-    const CliRun r = runWith({"--separator=,", "ComboBoxDPar=", "dish2=-60", "ptx=1e400", "ptx=2", "freq=5800"});
+    const CliRun r = runWith({ "--separator=,", "ComboBoxDPar=", "dish2=-60", "ptx=1e400", "ptx=2", "freq=5800" });
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err,
-              "error: Floating point division by zero.\n"
-              "error: Invalid floating point operation.\n"
-              "error: Floating point overflow.\n");
+        "error: Floating point division by zero.\n"
+        "error: Invalid floating point operation.\n"
+        "error: Floating point overflow.\n");
     EXPECT_EQ(r.field("ComboBoxGA1"), "37");
     EXPECT_EQ(r.field("ComboBoxDPar"), "164,6"); // the last pass rewrote it
 
     // A text that cannot be read stays, so every later pass fails on it.
-    const CliRun stuck = runWith({"ptx=1e400", "freq=5800"});
+    const CliRun stuck = runWith({ "ptx=1e400", "freq=5800" });
     EXPECT_EQ(stuck.err, "error: Floating point overflow.\nerror: Floating point overflow.\n");
 }
 
 TEST(CommandLine, MalformedCommandLinesShowTheUsage)
 {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"ComboBoxX=5"}, {"--bogus"}, {"--separator=,,"}, {"--separator="}, {"5800"}, {"Label1=x"}}) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>> {
+             { "ComboBoxX=5" }, { "--bogus" }, { "--separator=,," }, { "--separator=" }, { "5800" }, { "Label1=x" } }) {
         const CliRun r = runWith(args);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_EQ(r.out, "") << args[0];
@@ -95,16 +95,16 @@ TEST(CommandLine, MalformedCommandLinesShowTheUsage)
 
 TEST(CommandLine, HelpNamesEveryFieldWithItsUnit)
 {
-    const CliRun r = runWith({"--help"});
+    const CliRun r = runWith({ "--help" });
     EXPECT_EQ(r.status, 0);
-    for (const char* line : {"ComboBoxF", "freq", "frequency, MHz", "ComboBoxTowerHeight", "mast height, cm",
-                             "dish 1 diameter, cm", "Examples:"})
+    for (const char* line : { "ComboBoxF", "freq", "frequency, MHz", "ComboBoxTowerHeight", "mast height, cm",
+             "dish 1 diameter, cm", "Examples:" })
         EXPECT_NE(r.out.find(line), std::string::npos) << line;
 }
 
 TEST(CommandLine, JsonHoldsTheFieldsAndTheErrors)
 {
-    const CliRun r = runWith({"--json", "--separator=,", "ComboBoxDPar=0", "ptx=\"q\\\x01\xff"});
+    const CliRun r = runWith({ "--json", "--separator=,", "ComboBoxDPar=0", "ptx=\"q\\\x01\xff" });
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "");
     EXPECT_NE(r.out.find("\"ComboBoxF\":\"10500\""), std::string::npos);
@@ -112,12 +112,12 @@ TEST(CommandLine, JsonHoldsTheFieldsAndTheErrors)
     EXPECT_NE(r.out.find("\"StringGrid1[0,1]\":\"Poloměr\""), std::string::npos);
     EXPECT_NE(r.out.find("\"ComboBoxPTX\":\"\\\"q\\\\\\u0001\\ufffd\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("{\"action\":\"ComboBoxDPar=0\",\"message\":\"Floating point division by zero.\"}"),
-              std::string::npos);
+        std::string::npos);
 }
 
 TEST(CommandLine, JsonWithoutErrorsHasAnEmptyList)
 {
-    const CliRun r = runWith({"--json"});
+    const CliRun r = runWith({ "--json" });
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.ends_with("\"errors\":[]}\n"));
 }

@@ -25,7 +25,7 @@ std::string runCli(const std::vector<std::string>& args)
 // entry and the display format must not notice.
 TEST(CommaLocale, ConversionsGiveTheSameTexts)
 {
-    const std::vector<std::string> args = {"--separator=.", "rain=0.5", "dish1=60", "ptx=1,5e1", "gain2=1e-3"};
+    const std::vector<std::string> args = { "--separator=.", "rain=0.5", "dish1=60", "ptx=1,5e1", "gain2=1e-3" };
     const std::string underC = runCli(args);
     const double pointValue = MyStrToFloat("12.5e-3");
     const std::string shown = FormatGeneral(1234.5L, 5, 1, '.');

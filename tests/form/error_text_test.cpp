@@ -11,16 +11,16 @@ namespace {
 TEST(ErrorBoxText, AppendsAPeriodAfterCharactersAbovePeriod)
 {
     const std::pair<const char*, const char*> rows[] = {
-        {"Floating point overflow", "Floating point overflow."},
-        {"Error: Property URL not Specified", "Error: Property URL not Specified."},
-        {"Done.", "Done."},
-        {"Why?", "Why?."},
-        {"Wow!", "Wow!"},
-        {"(see above)", "(see above)"},
-        {"Ends in 7", "Ends in 7."},
-        {"Ends in slash/", "Ends in slash/."},
-        {"Zóna", "Zóna."},
-        {"", ""},
+        { "Floating point overflow", "Floating point overflow." },
+        { "Error: Property URL not Specified", "Error: Property URL not Specified." },
+        { "Done.", "Done." },
+        { "Why?", "Why?." },
+        { "Wow!", "Wow!" },
+        { "(see above)", "(see above)" },
+        { "Ends in 7", "Ends in 7." },
+        { "Ends in slash/", "Ends in slash/." },
+        { "Zóna", "Zóna." },
+        { "", "" },
     };
     for (const auto& [message, shown] : rows)
         EXPECT_EQ(errorBoxText(message), shown) << message;

@@ -13,11 +13,11 @@ struct DishError {
     FpErrorKind kind;
 };
 
-class DishDiameterError : public StartedWindow, public ::testing::WithParamInterface<DishError> {};
+class DishDiameterError : public StartedWindow, public ::testing::WithParamInterface<DishError> { };
 
 TEST_P(DishDiameterError, StopsBeforeThePassAndChangesNothingElse)
 {
-    for (const char* dish : {"ComboBoxDPar", "ComboBoxDPar2"}) {
+    for (const char* dish : { "ComboBoxDPar", "ComboBoxDPar2" }) {
         Texts expected = snapshot();
         for (auto& [name, text] : expected)
             if (name == dish)
@@ -27,7 +27,8 @@ TEST_P(DishDiameterError, StopsBeforeThePassAndChangesNothingElse)
         try {
             window.userEdit(dish, GetParam().text);
             FAIL() << dish << ": no error";
-        } catch (const FloatingPointError& error) {
+        }
+        catch (const FloatingPointError& error) {
             EXPECT_EQ(error.kind(), GetParam().kind) << dish;
         }
         EXPECT_EQ(snapshot(), expected) << dish;
@@ -41,16 +42,16 @@ TEST_P(DishDiameterError, StopsBeforeThePassAndChangesNothingElse)
 }
 
 const DishError kDishErrors[] = {
-    {"Empty", "", FpErrorKind::DivisionByZero},
-    {"SpacesOnly", "   ", FpErrorKind::DivisionByZero},
-    {"Zero", "0", FpErrorKind::DivisionByZero},
-    {"ZeroWithComma", "0,0", FpErrorKind::DivisionByZero},
-    {"Letters", "abc", FpErrorKind::DivisionByZero},
-    {"Negative", "-60", FpErrorKind::InvalidOperation},
-    {"BeyondTheDoubleRange", "1e400", FpErrorKind::Overflow},
+    { "Empty", "", FpErrorKind::DivisionByZero },
+    { "SpacesOnly", "   ", FpErrorKind::DivisionByZero },
+    { "Zero", "0", FpErrorKind::DivisionByZero },
+    { "ZeroWithComma", "0,0", FpErrorKind::DivisionByZero },
+    { "Letters", "abc", FpErrorKind::DivisionByZero },
+    { "Negative", "-60", FpErrorKind::InvalidOperation },
+    { "BeyondTheDoubleRange", "1e400", FpErrorKind::Overflow },
 };
 INSTANTIATE_TEST_SUITE_P(Texts, DishDiameterError, ::testing::ValuesIn(kDishErrors),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartedWindow, AFailedFirstPassOfAPathEditDoesNotMoveTheObstacle)
 {

@@ -4,7 +4,7 @@
 namespace kestrano::testing {
 namespace {
 
-class HandlerAction : public StartedWindow, public ::testing::WithParamInterface<UserAction> {};
+class HandlerAction : public StartedWindow, public ::testing::WithParamInterface<UserAction> { };
 
 TEST_P(HandlerAction, LeavesTheExpectedTexts)
 {
@@ -25,7 +25,7 @@ TEST_P(HandlerAction, LeavesTheExpectedTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, HandlerAction, ::testing::ValuesIn(kUserActions),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartedWindow, DishEditsTouchOnlyTheirOwnAntenna)
 {

@@ -35,7 +35,7 @@ protected:
             window.userEdit(control, text.substr(0, length));
     }
 
-    HeadlessForm window{','};
+    HeadlessForm window { ',' };
 };
 
 } // namespace kestrano::testing

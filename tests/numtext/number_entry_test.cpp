@@ -22,7 +22,7 @@ struct EntryCase {
     Outcome outcome = Outcome::Value;
 };
 
-class NumberEntry : public ::testing::TestWithParam<EntryCase> {};
+class NumberEntry : public ::testing::TestWithParam<EntryCase> { };
 
 TEST_P(NumberEntry, NormalisesConvertsAndReturnsTheValue)
 {
@@ -33,7 +33,8 @@ TEST_P(NumberEntry, NormalisesConvertsAndReturnsTheValue)
     }
     try {
         EXPECT_EQ(convertDecimal(converted).errorPos, c.errorPos);
-    } catch (const FloatingPointError&) {
+    }
+    catch (const FloatingPointError&) {
         // A valid text whose power of ten leaves the extended range.
         EXPECT_EQ(c.outcome, Outcome::Overflow);
         EXPECT_EQ(c.errorPos, 0);
@@ -44,7 +45,8 @@ TEST_P(NumberEntry, NormalisesConvertsAndReturnsTheValue)
         try {
             MyStrToFloat(c.typed);
             FAIL() << "expected the overflow error";
-        } catch (const FloatingPointError& error) {
+        }
+        catch (const FloatingPointError& error) {
             EXPECT_EQ(error.kind(), FpErrorKind::Overflow);
         }
         return;
@@ -68,66 +70,71 @@ TEST_P(NumberEntry, NormalisesConvertsAndReturnsTheValue)
 // The typed text, the text after trimming and the first comma, its error
 // position, and the value.
 const EntryCase kEntryTable[] = {
-    {"Empty", "", "", 1, 0},
-    {"CommaBetweenBlanks", " 12,5 ", "12.5", 0, 12.5},
-    {"ControlCharactersAround", "\t-3\r\n", "-3", 0, -3},
-    {"LeadingComma", ",5", "0.5", 0, 0.5},
-    {"SignThenComma", "-,5", "-.5", 0, -0.5},
-    {"DecimalComma", "0,1", "0.1", 0, 0.1},
-    {"DecimalPoint", "12.5", "12.5", 0, 12.5},
-    {"Exponent", "1e3", "1e3", 0, 1000},
-    {"SignedCapitalExponent", "1E+3", "1E+3", 0, 1000},
-    {"CommaAndNegativeExponent", "1,5E-3", "1.5E-3", 0, 0.0015},
-    {"PlusSign", "+7", "+7", 0, 7},
-    {"TrailingPoint", "5.", "5.", 0, 5},
-    {"PointAlone", ".", ".", 0, 0},
-    {"CommaAlone", ",", "0.", 0, 0},
-    {"ExponentWithoutMantissa", "e3", "e3", 0, 0},
-    {"SignAndPoint", "-.", "-.", 0, 0, Outcome::NegativeZero},
-    {"SecondComma", "1,2,3", "1.2,3", 4, 12},
-    {"TrailingLetters", "12abc", "12abc", 3, 12},
-    {"CommaThenJunk", "12,5x", "12.5x", 5, 125},
-    {"SignThenJunk", "-5x", "-5x", 3, 5},
-    {"UnitAfterNumber", "2,4 GHz", "2.4 GHz", 4, 24},
-    {"BlankInside", "10 500", "10 500", 3, 10},
-    {"ThousandsPoint", "10.500,5", "10.500.5", 7, 10500},
-    {"Letters", "abc", "abc", 1, 0},
-    {"InfinityWord", "inf", "inf", 1, 0},
-    {"Hexadecimal", "0x1A", "0x1A", 2, 0},
-    {"SignAlone", "-", "-", 2, 0},
-    {"ExponentLetterAtEnd", "1e", "1e", 3, 1},
-    {"CommaAndExponentLetterAtEnd", "1,5e", "1.5e", 5, 15},
-    {"BelowTheDoubleRange", "1e-400", "1e-400", 0, 0},
-    {"BeyondTheDoubleRange", "1e400", "1e400", 0, 0, Outcome::Overflow},
-    {"ExponentOf5120", "1e5120", "1e5120", 0, 0, Outcome::PlusInfinity},
-    {"NegativeExponentOf5120", "-1e5120", "-1e5120", 0, 0, Outcome::MinusInfinity},
+    { "Empty", "", "", 1, 0 },
+    { "CommaBetweenBlanks", " 12,5 ", "12.5", 0, 12.5 },
+    { "ControlCharactersAround", "\t-3\r\n", "-3", 0, -3 },
+    { "LeadingComma", ",5", "0.5", 0, 0.5 },
+    { "SignThenComma", "-,5", "-.5", 0, -0.5 },
+    { "DecimalComma", "0,1", "0.1", 0, 0.1 },
+    { "DecimalPoint", "12.5", "12.5", 0, 12.5 },
+    { "Exponent", "1e3", "1e3", 0, 1000 },
+    { "SignedCapitalExponent", "1E+3", "1E+3", 0, 1000 },
+    { "CommaAndNegativeExponent", "1,5E-3", "1.5E-3", 0, 0.0015 },
+    { "PlusSign", "+7", "+7", 0, 7 },
+    { "TrailingPoint", "5.", "5.", 0, 5 },
+    { "PointAlone", ".", ".", 0, 0 },
+    { "CommaAlone", ",", "0.", 0, 0 },
+    { "ExponentWithoutMantissa", "e3", "e3", 0, 0 },
+    { "SignAndPoint", "-.", "-.", 0, 0, Outcome::NegativeZero },
+    { "SecondComma", "1,2,3", "1.2,3", 4, 12 },
+    { "TrailingLetters", "12abc", "12abc", 3, 12 },
+    { "CommaThenJunk", "12,5x", "12.5x", 5, 125 },
+    { "SignThenJunk", "-5x", "-5x", 3, 5 },
+    { "UnitAfterNumber", "2,4 GHz", "2.4 GHz", 4, 24 },
+    { "BlankInside", "10 500", "10 500", 3, 10 },
+    { "ThousandsPoint", "10.500,5", "10.500.5", 7, 10500 },
+    { "Letters", "abc", "abc", 1, 0 },
+    { "InfinityWord", "inf", "inf", 1, 0 },
+    { "Hexadecimal", "0x1A", "0x1A", 2, 0 },
+    { "SignAlone", "-", "-", 2, 0 },
+    { "ExponentLetterAtEnd", "1e", "1e", 3, 1 },
+    { "CommaAndExponentLetterAtEnd", "1,5e", "1.5e", 5, 15 },
+    { "BelowTheDoubleRange", "1e-400", "1e-400", 0, 0 },
+    { "BeyondTheDoubleRange", "1e400", "1e400", 0, 0, Outcome::Overflow },
+    { "ExponentOf5120", "1e5120", "1e5120", 0, 0, Outcome::PlusInfinity },
+    { "NegativeExponentOf5120", "-1e5120", "-1e5120", 0, 0, Outcome::MinusInfinity },
 };
 INSTANTIATE_TEST_SUITE_P(Table, NumberEntry, ::testing::ValuesIn(kEntryTable),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 const EntryCase kFurtherEdges[] = {
-    {"ExponentSignAtEnd", "1e+", "1e+", 4, 1},
-    {"SpacesOnlyTrimToEmpty", "   ", "", 1, 0},
-    {"NonBreakingSpaceIsJunk", "\xA0" "5", "\xA0" "5", 1, 0},
-    {"HighBytesAtTheEndsStay", "5\xB0", "5\xB0", 2, 5},
-    {"DegreeSignInUtf8", "37\xC2\xB0", "37\xC2\xB0", 3, 37},
-    {"SignAfterDigits", "5-", "5-", 2, 5},
-    {"ExponentOfJustBelow5120", "1e5119", "1e5119", 0, 0, Outcome::Overflow},
-    {"NegativeExponentOf5120GivesZero", "5e-5120", "5e-5120", 0, 0},
-    {"FractionDigitsCountAgainstTheExponent", "0.5e5120", "0.5e5120", 0, 0, Outcome::Overflow},
-    {"HugeExponentSaturates", "1e99999999999999999999", "1e99999999999999999999", 0, 0, Outcome::PlusInfinity},
-    {"HugeNegativeExponentSaturates", "1e-99999999999999999999", "1e-99999999999999999999", 0, 0},
-    {"SmallestDenormalSurvives", "4.9406564584124654e-324", "4.9406564584124654e-324", 0, 4.9406564584124654e-324},
-    {"LargestDouble", "1.7976931348623157e308", "1.7976931348623157e308", 0, 1.7976931348623157e308},
-    {"ZeroWithLargeExponent", "0e5000", "0e5000", 0, 0},
-    {"PartialValueBeyondTheDoubleRange", std::string(400, '9') + "x", nullptr, 401, 0, Outcome::Overflow},
+    { "ExponentSignAtEnd", "1e+", "1e+", 4, 1 },
+    { "SpacesOnlyTrimToEmpty", "   ", "", 1, 0 },
+    { "NonBreakingSpaceIsJunk",
+        "\xA0"
+        "5",
+        "\xA0"
+        "5",
+        1, 0 },
+    { "HighBytesAtTheEndsStay", "5\xB0", "5\xB0", 2, 5 },
+    { "DegreeSignInUtf8", "37\xC2\xB0", "37\xC2\xB0", 3, 37 },
+    { "SignAfterDigits", "5-", "5-", 2, 5 },
+    { "ExponentOfJustBelow5120", "1e5119", "1e5119", 0, 0, Outcome::Overflow },
+    { "NegativeExponentOf5120GivesZero", "5e-5120", "5e-5120", 0, 0 },
+    { "FractionDigitsCountAgainstTheExponent", "0.5e5120", "0.5e5120", 0, 0, Outcome::Overflow },
+    { "HugeExponentSaturates", "1e99999999999999999999", "1e99999999999999999999", 0, 0, Outcome::PlusInfinity },
+    { "HugeNegativeExponentSaturates", "1e-99999999999999999999", "1e-99999999999999999999", 0, 0 },
+    { "SmallestDenormalSurvives", "4.9406564584124654e-324", "4.9406564584124654e-324", 0, 4.9406564584124654e-324 },
+    { "LargestDouble", "1.7976931348623157e308", "1.7976931348623157e308", 0, 1.7976931348623157e308 },
+    { "ZeroWithLargeExponent", "0e5000", "0e5000", 0, 0 },
+    { "PartialValueBeyondTheDoubleRange", std::string(400, '9') + "x", nullptr, 401, 0, Outcome::Overflow },
     // 10^10000000 x 0.(999999 zeros)1 is 10^9000000: a long fraction must not
     // outweigh an exponent that the accumulation saturated.
-    {"LongFractionAndHugeExponent", "0." + std::string(999999, '0') + "1e10000000", nullptr, 0, 0,
-     Outcome::PlusInfinity},
+    { "LongFractionAndHugeExponent", "0." + std::string(999999, '0') + "1e10000000", nullptr, 0, 0,
+        Outcome::PlusInfinity },
 };
 INSTANTIATE_TEST_SUITE_P(FurtherEdges, NumberEntry, ::testing::ValuesIn(kFurtherEdges),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumberEntryValue, RoundsToDoubleOnceFromTheExtendedResult)
 {

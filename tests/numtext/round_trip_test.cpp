@@ -26,7 +26,7 @@ TEST(RoundTrip, FormattedTextReadsBackAsTheShownValue)
     for (int i = 0; i < 20000; ++i) {
         const double value = std::pow(10.0, exponent(random)) * (random() % 2 ? 1 : -1);
         const int p = precision(random);
-        for (const char separator : {',', '.'}) {
+        for (const char separator : { ',', '.' }) {
             const std::string shown = FormatGeneral(value, p, 0, separator);
             const std::string reference = FormatGeneral(value, p, 0, '.');
             // The shown value, read exactly: strtod of the point form in the C locale.

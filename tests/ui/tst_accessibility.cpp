@@ -27,13 +27,20 @@ void Accessibility::fieldsAreNamedByCaptionAndUnit_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("frequency") << "ComboBoxF" << "Kmitočet MHz";
-    QTest::newRow("transmitter power") << "ComboBoxPTX" << "Výkon vysílače dBm";
-    QTest::newRow("dish 2") << "ComboBoxDPar2" << "Parabola Dmin cm";
-    QTest::newRow("obstacle") << "ComboBoxFR" << "Vzdálenost k překážce m";
-    QTest::newRow("path loss") << "EditLoss" << "Útlum trasy dB";
-    QTest::newRow("field strength") << "EditIntenzity" << "Intenzita pole dBµV/m";
-    QTest::newRow("received level in dBuV") << "LabelRxLevVolt" << "Rx Level dBµV";
+    QTest::newRow("frequency") << "ComboBoxF"
+                               << "Kmitočet MHz";
+    QTest::newRow("transmitter power") << "ComboBoxPTX"
+                                       << "Výkon vysílače dBm";
+    QTest::newRow("dish 2") << "ComboBoxDPar2"
+                            << "Parabola Dmin cm";
+    QTest::newRow("obstacle") << "ComboBoxFR"
+                              << "Vzdálenost k překážce m";
+    QTest::newRow("path loss") << "EditLoss"
+                               << "Útlum trasy dB";
+    QTest::newRow("field strength") << "EditIntenzity"
+                                    << "Intenzita pole dBµV/m";
+    QTest::newRow("received level in dBuV") << "LabelRxLevVolt"
+                                            << "Rx Level dBµV";
 }
 
 void Accessibility::fieldsAreNamedByCaptionAndUnit()
@@ -53,7 +60,8 @@ void Accessibility::fieldsAreNamedByCaptionAndUnit()
             labelNames << label->text(QAccessible::Name);
         QVERIFY2(labelNames.contains(name), qPrintable(labelNames.join(QLatin1Char('|'))));
         QCOMPARE(access->text(QAccessible::Value), driver.text(control.toStdString().c_str()));
-    } else {
+    }
+    else {
         QCOMPARE(access->text(QAccessible::Name), name);
     }
 }
@@ -82,7 +90,6 @@ void Accessibility::gridCellsAndLabelsExposeTheirTexts()
 
     QWidget* rest = driver.window().fields().widget("LabelRestVal");
     QCOMPARE(QAccessible::queryAccessibleInterface(rest)->text(QAccessible::Name), QStringLiteral("4000m"));
-
 }
 
 QTEST_MAIN(Accessibility)

@@ -12,8 +12,8 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QMenuBar>
 #include <QHelpEvent>
+#include <QMenuBar>
 #include <QStyle>
 #include <QTest>
 #include <QToolTip>
@@ -53,7 +53,7 @@ void Form1Fields::applicationLooksAsConfigured()
 {
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     QVERIFY(!QApplication::windowIcon().isNull());
-    QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize> { QSize(32, 32) });
     QCOMPARE(QApplication::applicationVersion(), QStringLiteral("3.6.0.0"));
 }
 
@@ -101,7 +101,9 @@ void Form1Fields::staticCaptionsAndRedOnes()
         auto* widget = driver.window().findChild<TPBLabel*>(fromUtf8(label.name));
         QVERIFY2(widget != nullptr, label.name.data());
         QCOMPARE(widget->caption(), fromUtf8(label.caption));
-        const QColor expected = layout::isRedCaption(label.name) ? QColor(255, 0, 0) : driver.window().palette().color(QPalette::WindowText);
+        const QColor expected = layout::isRedCaption(label.name)
+            ? QColor(255, 0, 0)
+            : driver.window().palette().color(QPalette::WindowText);
         QCOMPARE(widget->palette().color(QPalette::WindowText), expected);
     }
 }
@@ -163,8 +165,8 @@ void Form1Fields::onlyTheObstacleFieldHasAHint()
     WindowDriver driver;
     for (QWidget* widget : driver.window().findChildren<QWidget*>()) {
         const QString expected = widget->objectName() == QStringLiteral("ComboBoxFR")
-                                     ? QStringLiteral("Dvojklik nastaví překážku v polovině trasy (nejhorší případ)")
-                                     : QString();
+            ? QStringLiteral("Dvojklik nastaví překážku v polovině trasy (nejhorší případ)")
+            : QString();
         QCOMPARE(widget->toolTip(), expected);
     }
 }

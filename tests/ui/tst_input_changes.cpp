@@ -71,48 +71,49 @@ void InputChanges::actionsGiveTheTextsOfTheHeadlessForm_data()
 
     using E = Expected;
     QTest::newRow("pick 60 in ComboBoxDPar")
-        << Step{Action::Pick, "ComboBoxDPar", "60"}
-        << E{{"ComboBoxGA1", "33,4"}, {"ComboBoxDPar", "60,09"}, {"LabelFI1", "1,66°"}, {"EditE1", "3,4674"},
-             {"LabelEIRP1", "W"}, {"EditRezerva", "15,56"}, {"EditRxLevel", "-54,44"}, {"ComboBoxGA2", "37"},
-             {"ComboBoxDPar2", "90,95"}};
+        << Step { Action::Pick, "ComboBoxDPar", "60" }
+        << E { { "ComboBoxGA1", "33,4" }, { "ComboBoxDPar", "60,09" }, { "LabelFI1", "1,66°" }, { "EditE1", "3,4674" },
+               { "LabelEIRP1", "W" }, { "EditRezerva", "15,56" }, { "EditRxLevel", "-54,44" }, { "ComboBoxGA2", "37" },
+               { "ComboBoxDPar2", "90,95" } };
     QTest::newRow("pick 120 in ComboBoxDPar2")
-        << Step{Action::Pick, "ComboBoxDPar2", "120"}
-        << E{{"ComboBoxGA2", "39,4"}, {"ComboBoxDPar2", "119,9"}, {"LabelFI2", "0,834°"}, {"EditE2", "13,804"},
-             {"LabelEIRP2", "W"}, {"LabelTowerDev", "2,91cm"}, {"EditRezerva", "21,56"}, {"ComboBoxGA1", "37"},
-             {"ComboBoxDPar", "90,95"}};
+        << Step { Action::Pick, "ComboBoxDPar2", "120" }
+        << E { { "ComboBoxGA2", "39,4" }, { "ComboBoxDPar2", "119,9" }, { "LabelFI2", "0,834°" },
+               { "EditE2", "13,804" }, { "LabelEIRP2", "W" }, { "LabelTowerDev", "2,91cm" }, { "EditRezerva", "21,56" },
+               { "ComboBoxGA1", "37" }, { "ComboBoxDPar", "90,95" } };
     QTest::newRow("type 6 in ComboBoxDPar")
-        << Step{Action::Type, "ComboBoxDPar", "6"} << E{{"ComboBoxGA1", "13,4"}, {"ComboBoxDPar", "6,009"}};
+        << Step { Action::Type, "ComboBoxDPar", "6" } << E { { "ComboBoxGA1", "13,4" }, { "ComboBoxDPar", "6,009" } };
     QTest::newRow("pick 10000 in ComboBoxD")
-        << Step{Action::Pick, "ComboBoxD", "10000"}
-        << E{{"ComboBoxFR", "5000"}, {"LabelRestVal", "5000m"}, {"StringGrid1[1,1]", "8,452"},
-             {"StringGrid1[2,1]", "11,95"}, {"StringGrid1[3,1]", "14,64"}, {"StringGrid1[4,1]", "16,9"},
-             {"EditLoss", "132,9"}};
+        << Step { Action::Pick, "ComboBoxD", "10000" }
+        << E { { "ComboBoxFR", "5000" }, { "LabelRestVal", "5000m" }, { "StringGrid1[1,1]", "8,452" },
+               { "StringGrid1[2,1]", "11,95" }, { "StringGrid1[3,1]", "14,64" }, { "StringGrid1[4,1]", "16,9" },
+               { "EditLoss", "132,9" } };
     QTest::newRow("pick 3000 in ComboBoxD")
-        << Step{Action::Pick, "ComboBoxD", "3000"} << E{{"ComboBoxFR", "1500"}, {"LabelRestVal", "1500m"}};
+        << Step { Action::Pick, "ComboBoxD", "3000" } << E { { "ComboBoxFR", "1500" }, { "LabelRestVal", "1500m" } };
     QTest::newRow("type 12345 in ComboBoxD")
-        << Step{Action::Type, "ComboBoxD", "12345"} << E{{"ComboBoxFR", "6173"}, {"LabelRestVal", "6172m"}};
+        << Step { Action::Type, "ComboBoxD", "12345" } << E { { "ComboBoxFR", "6173" }, { "LabelRestVal", "6172m" } };
     QTest::newRow("type 05000 in ComboBoxD")
-        << Step{Action::Type, "ComboBoxD", "05000"} << E{{"ComboBoxFR", "2500"}, {"LabelRestVal", "2500m"}};
+        << Step { Action::Type, "ComboBoxD", "05000" } << E { { "ComboBoxFR", "2500" }, { "LabelRestVal", "2500m" } };
     QTest::newRow("double-click ComboBoxFR")
-        << Step{Action::DoubleClick, "ComboBoxFR", {}}
-        << E{{"ComboBoxFR", "2500"}, {"LabelRestVal", "2500m"}, {"StringGrid1[1,1]", "5,976"},
-             {"StringGrid1[2,1]", "8,452"}, {"StringGrid1[3,1]", "10,35"}, {"StringGrid1[4,1]", "11,95"}};
-    QTest::newRow("pick 5800 in ComboBoxF")
-        << Step{Action::Pick, "ComboBoxF", "5800"}
-        << E{{"ComboBoxGA1", "37"}, {"ComboBoxGA2", "37"}, {"ComboBoxDPar", "164,6"}, {"ComboBoxDPar2", "164,6"}};
+        << Step { Action::DoubleClick, "ComboBoxFR", {} }
+        << E { { "ComboBoxFR", "2500" }, { "LabelRestVal", "2500m" }, { "StringGrid1[1,1]", "5,976" },
+               { "StringGrid1[2,1]", "8,452" }, { "StringGrid1[3,1]", "10,35" }, { "StringGrid1[4,1]", "11,95" } };
+    QTest::newRow("pick 5800 in ComboBoxF") << Step { Action::Pick, "ComboBoxF", "5800" }
+                                            << E { { "ComboBoxGA1", "37" }, { "ComboBoxGA2", "37" },
+                                                   { "ComboBoxDPar", "164,6" }, { "ComboBoxDPar2", "164,6" } };
     QTest::newRow("type 1500 in ComboBoxFR")
-        << Step{Action::Type, "ComboBoxFR", "1500"} << E{{"ComboBoxFR", "1500"}, {"LabelRestVal", "3500m"}};
+        << Step { Action::Type, "ComboBoxFR", "1500" } << E { { "ComboBoxFR", "1500" }, { "LabelRestVal", "3500m" } };
     QTest::newRow("pick the second 100 in ComboBoxFR")
-        << Step{Action::Pick, "ComboBoxFR", "100"} << E{{"ComboBoxFR", "100"}, {"LabelRestVal", "4900m"}};
+        << Step { Action::Pick, "ComboBoxFR", "100" } << E { { "ComboBoxFR", "100" }, { "LabelRestVal", "4900m" } };
     QTest::newRow("pick 0,1 in ComboBoxdBkm")
-        << Step{Action::Pick, "ComboBoxdBkm", "0,1"} << E{{"ComboBoxdBkm", "0,1"}};
+        << Step { Action::Pick, "ComboBoxdBkm", "0,1" } << E { { "ComboBoxdBkm", "0,1" } };
     QTest::newRow("paste 0,5 into ComboBoxdBkm")
-        << Step{Action::Paste, "ComboBoxdBkm", "0,5"}
-        << E{{"EditLoss", "129,3"}, {"EditRezerva", "16,66"}, {"LabelIntenzity", "0,00232V/m"}, {"EditIntenzity", "67,3"}};
+        << Step { Action::Paste, "ComboBoxdBkm", "0,5" }
+        << E { { "EditLoss", "129,3" }, { "EditRezerva", "16,66" }, { "LabelIntenzity", "0,00232V/m" },
+               { "EditIntenzity", "67,3" } };
     QTest::newRow("type -200 in ComboBoxTowerHeight")
-        << Step{Action::Type, "ComboBoxTowerHeight", "-200"} << E{{"LabelTowerDev", "-3,84cm"}};
+        << Step { Action::Type, "ComboBoxTowerHeight", "-200" } << E { { "LabelTowerDev", "-3,84cm" } };
     QTest::newRow("type 28 in ComboBoxGA1")
-        << Step{Action::Type, "ComboBoxGA1", "28"} << E{{"EditE1", "1"}, {"LabelEIRP1", "W"}};
+        << Step { Action::Type, "ComboBoxGA1", "28" } << E { { "EditE1", "1" }, { "LabelEIRP1", "W" } };
 }
 
 void InputChanges::actionsGiveTheTextsOfTheHeadlessForm()
@@ -238,13 +239,13 @@ void InputChanges::dishDiameterErrorsChangeNothingElse_data()
     QTest::addColumn<Step>("step");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << Step{Action::Clear, "ComboBoxDPar", {}} << QString()
+    QTest::newRow("empty") << Step { Action::Clear, "ComboBoxDPar", {} } << QString()
                            << QStringLiteral("Floating point division by zero");
-    QTest::newRow("minus 60") << Step{Action::Paste, "ComboBoxDPar", "-60"} << QStringLiteral("-60")
+    QTest::newRow("minus 60") << Step { Action::Paste, "ComboBoxDPar", "-60" } << QStringLiteral("-60")
                               << QStringLiteral("Invalid floating point operation");
-    QTest::newRow("1e400") << Step{Action::Paste, "ComboBoxDPar2", "1e400"} << QStringLiteral("1e400")
+    QTest::newRow("1e400") << Step { Action::Paste, "ComboBoxDPar2", "1e400" } << QStringLiteral("1e400")
                            << QStringLiteral("Floating point overflow");
-    QTest::newRow("abc") << Step{Action::Paste, "ComboBoxDPar2", "abc"} << QStringLiteral("abc")
+    QTest::newRow("abc") << Step { Action::Paste, "ComboBoxDPar2", "abc" } << QStringLiteral("abc")
                          << QStringLiteral("Floating point division by zero");
 }
 
@@ -258,7 +259,7 @@ void InputChanges::dishDiameterErrorsChangeNothingElse()
 
     perform(driver, step);
 
-    QCOMPARE(driver.windowErrors().size(), std::size_t{1});
+    QCOMPARE(driver.windowErrors().size(), std::size_t { 1 });
     QCOMPARE(QString::fromStdString(driver.windowErrors().front()), message);
     QCOMPARE(driver.twinErrors(), driver.windowErrors());
     expected[step.control] = typed.toStdString();
@@ -267,7 +268,7 @@ void InputChanges::dishDiameterErrorsChangeNothingElse()
 
     // The window goes on: the next valid diameter is handled normally.
     driver.pickText(step.control, QStringLiteral("120"));
-    QCOMPARE(driver.windowErrors().size(), std::size_t{1});
+    QCOMPARE(driver.windowErrors().size(), std::size_t { 1 });
     QCOMPARE(driver.text(step.control), QStringLiteral("119,9"));
     const QString twinDiff = differences(driver.windowSnapshot(), driver.twinSnapshot());
     QVERIFY2(twinDiff.isEmpty(), qPrintable(twinDiff));

@@ -84,8 +84,9 @@ void UrlLabelClick::clickHandsTheStoredUrlToTheDesktop()
     if (blank) {
         QVERIFY(fixture.opened.isEmpty());
         QCOMPARE(fixture.errors, std::vector<std::string>(2, "Error: Property URL not Specified"));
-    } else {
-        QCOMPARE(fixture.opened, QStringList({url, url})); // untrimmed
+    }
+    else {
+        QCOMPARE(fixture.opened, QStringList({ url, url })); // untrimmed
         QVERIFY(fixture.errors.empty());
     }
     QCOMPARE(fixture.label->URL(), url);
@@ -108,8 +109,8 @@ void UrlLabelClick::windowLabelsOpenTheConfiguredAddresses()
     options.reportError = [](const std::string& message) { QFAIL(message.c_str()); };
     options.openUrl = [&opened](const QString& url) { opened << url; };
     options.localeDecimalSeparator = [] { return ','; };
-    options.urls = {QStringLiteral("web"), QStringLiteral("https://web.example/"), QStringLiteral("shop"),
-                    QStringLiteral("https://shop.example/")};
+    options.urls = { QStringLiteral("web"), QStringLiteral("https://web.example/"), QStringLiteral("shop"),
+        QStringLiteral("https://shop.example/") };
     TForm1 window(std::move(options));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -123,18 +124,23 @@ void UrlLabelClick::windowLabelsOpenTheConfiguredAddresses()
 
     QTest::mouseClick(web, Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseClick(shop, Qt::LeftButton, {}, QPoint(2, 2));
-    QCOMPARE(opened, QStringList({QStringLiteral("https://web.example/"), QStringLiteral("https://shop.example/")}));
+    QCOMPARE(opened, QStringList({ QStringLiteral("https://web.example/"), QStringLiteral("https://shop.example/") }));
 }
 
 void UrlLabelClick::errorBoxIsTheStandardOne_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("url") << "Error: Property URL not Specified" << "Error: Property URL not Specified.";
-    QTest::newRow("overflow") << "Floating point overflow" << "Floating point overflow.";
-    QTest::newRow("ends in a period") << "Done." << "Done.";
-    QTest::newRow("ends in a question mark") << "Why?" << "Why?.";
-    QTest::newRow("ends in a bracket") << "(x)" << "(x)";
+    QTest::newRow("url") << "Error: Property URL not Specified"
+                         << "Error: Property URL not Specified.";
+    QTest::newRow("overflow") << "Floating point overflow"
+                              << "Floating point overflow.";
+    QTest::newRow("ends in a period") << "Done."
+                                      << "Done.";
+    QTest::newRow("ends in a question mark") << "Why?"
+                                             << "Why?.";
+    QTest::newRow("ends in a bracket") << "(x)"
+                                       << "(x)";
 }
 
 void UrlLabelClick::errorBoxIsTheStandardOne()

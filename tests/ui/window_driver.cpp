@@ -49,7 +49,8 @@ void WindowDriver::twinEdit(const char* control, const std::string& text)
 {
     try {
         m_twin.userEdit(control, text);
-    } catch (const std::exception& error) {
+    }
+    catch (const std::exception& error) {
         m_twinErrors.emplace_back(error.what());
     }
 }
@@ -141,9 +142,15 @@ static Snapshot snapshotOf(const FieldAccess& fields)
     return Snapshot(texts.begin(), texts.end());
 }
 
-Snapshot WindowDriver::windowSnapshot() { return snapshotOf(m_window->fields()); }
+Snapshot WindowDriver::windowSnapshot()
+{
+    return snapshotOf(m_window->fields());
+}
 
-Snapshot WindowDriver::twinSnapshot() const { return snapshotOf(m_twin.fields()); }
+Snapshot WindowDriver::twinSnapshot() const
+{
+    return snapshotOf(m_twin.fields());
+}
 
 } // namespace kestrano::test
 
