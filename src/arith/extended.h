@@ -123,8 +123,6 @@ namespace constants {
 inline constexpr long double pi = 3.14159265358979323846264338327950288L;
 inline constexpr long double fourPi = 4 * pi; // exact: a power-of-two multiple
 inline constexpr long double piOver180 = 0.0174532925199432957692369076848861271L;
-inline constexpr long double micro = 0.000001L;
-inline constexpr long double dBmToDbuV = 106.9897L;
 } // namespace constants
 
 } // namespace kestrano

@@ -4,15 +4,13 @@
 #include "display_format.h"
 #include "extended.h"
 #include "number_entry.h"
+#include "radio_constants.h"
 
 namespace kestrano {
 
 namespace c = controls;
 using namespace constants;
-
-namespace {
-constexpr long double kSpeedOfLight = 300000000.0L;
-}
+using namespace radio;
 
 LinkCalculator::LinkCalculator(FieldAccess& fields, char decimalSeparator)
     : m_fields(fields)
@@ -62,25 +60,24 @@ double LinkCalculator::GetGAnt(double diameter)
 
 double LinkCalculator::GetFiAnt(double diameter)
 {
-    return toDouble(Ext(10500000000.0L) / (Ext(diameter) * m_state.Freq));
+    return toDouble(Ext(kBeamwidthDegreesTimesC) / (Ext(diameter) * m_state.Freq));
 }
 
 // Each threshold block runs on its own test; the last one reached wins.
-void LinkCalculator::writeEirp(long double dBm, std::string_view valueField, std::string_view unitField)
+void LinkCalculator::writeEirp(Ext dBm, std::string_view valueField, std::string_view unitField)
 {
     struct Unit {
         long double floor;
         const char* name;
     };
     static constexpr Unit kUnits[] = { { 30, "W" }, { 60, "kW" }, { 90, "MW" } };
-    const Ext x = dBm;
-    if (x < Ext(30)) {
-        m_fields.setText(valueField, format(pow10(x / 10).value(), 5, 1));
+    if (dBm < Ext(30)) {
+        m_fields.setText(valueField, format(pow10(dBm / 10).value(), 5, 1));
         m_fields.setText(unitField, "mW");
     }
     for (const Unit& unit : kUnits) {
-        if (x >= Ext(unit.floor)) {
-            m_fields.setText(valueField, format(pow10((x - unit.floor) / 10).value(), 5, 1));
+        if (dBm >= Ext(unit.floor)) {
+            m_fields.setText(valueField, format(pow10((dBm - unit.floor) / 10).value(), 5, 1));
             m_fields.setText(unitField, unit.name);
         }
     }
@@ -99,8 +96,8 @@ void LinkCalculator::Calculate()
 
     // 2.-5. inputs made positive, the obstacle kept inside the path
     s.Freq = toDouble(abs(parse(c::ComboBoxF)) * 1000000 + 1);
-    s.Dist = toDouble(abs(parse(c::ComboBoxD)) + micro);
-    s.DistFR = toDouble(abs(parse(c::ComboBoxFR)) + micro);
+    s.Dist = toDouble(abs(parse(c::ComboBoxD)) + kLengthNudge);
+    s.DistFR = toDouble(abs(parse(c::ComboBoxFR)) + kLengthNudge);
     if (s.DistFR >= s.Dist) {
         s.DistFR = toDouble(Ext(s.Dist) / 2);
         m_fields.setText(c::ComboBoxFR, format(s.DistFR, 4, 1));
@@ -125,11 +122,11 @@ void LinkCalculator::Calculate()
     s.GA2 = parse(c::ComboBoxGA2);
     m_fields.setText(c::EditRezerva, format(GetRezerva(), 4, 1));
     m_fields.setText(c::EditRxLevel, format(GetRxLevel(), 4, 1));
-    m_fields.setText(c::LabelRxLevVolt, format((Ext(GetRxLevel()) + dBmToDbuV).value(), 4, 1));
+    m_fields.setText(c::LabelRxLevVolt, format((Ext(GetRxLevel()) + kDbmToDbuV).value(), 4, 1));
 
     // 13.-14. EIRP of both stations, one transmitter power
-    writeEirp((Ext(s.PTx) + s.GA1).value(), c::EditE1, c::LabelEIRP1);
-    writeEirp((Ext(s.PTx) + s.GA2).value(), c::EditE2, c::LabelEIRP2);
+    writeEirp(Ext(s.PTx) + s.GA1, c::EditE1, c::LabelEIRP1);
+    writeEirp(Ext(s.PTx) + s.GA2, c::EditE2, c::LabelEIRP2);
 
     // 15.-18. dish diameters (cm) and half beamwidths from the gains
     m_fields.setText(c::ComboBoxDPar, format((Ext(GetPrumerAnt(s.GA1)) * 100).value(), 4, 0));

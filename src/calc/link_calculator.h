@@ -1,5 +1,6 @@
 #pragma once
 
+#include "extended.h"
 #include "field_access.h"
 #include "link_state.h"
 
@@ -52,7 +53,8 @@ public:
     // Errors: D = 0 raises division by zero, D < 0 an invalid operation.
     double GetGAnt(double diameter);
 
-    // Half beamwidth in degrees of a dish of diameter D m: 10500000000 / (D Freq).
+    // Half beamwidth in degrees of a dish of diameter D m: 35° c / (D Freq),
+    // that is 10500000000 / (D Freq).
     //   Freq 10500000001 Hz, 0.90945682 m -> 1.0995574
     // Errors: D = 0 raises division by zero.
     double GetFiAnt(double diameter);
@@ -60,7 +62,8 @@ public:
 private:
     double parse(std::string_view control) const;
     std::string format(long double value, int precision, int digits) const;
-    void writeEirp(long double x, std::string_view valueField, std::string_view unitField);
+    /// EIRP in mW, W, kW or MW from a level in dBm.
+    void writeEirp(Ext dBm, std::string_view valueField, std::string_view unitField);
 
     FieldAccess& m_fields;
     LinkState m_state;

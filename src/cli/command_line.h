@@ -36,7 +36,7 @@ struct ParseResult {
 // Parses [--separator=C] [--json] [--help] [FIELD=TEXT | dblclick ...].
 // FIELD is a control name or its short alias; TEXT is taken byte for byte.
 //   {"freq=5800", "dblclick"} -> edit ComboBoxF "5800", double click
-//   {"--separator=,."}        -> problem "--separator takes one character"
+//   {"--separator=,."}        -> problem "--separator takes exactly one character"
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 
 /// The usage text, with every field's quantity and unit.

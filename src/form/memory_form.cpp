@@ -37,11 +37,6 @@ std::size_t MemoryForm::require(std::string_view control) const
     return index;
 }
 
-bool MemoryForm::has(std::string_view control) const
-{
-    return find(control) != kMissing;
-}
-
 std::string MemoryForm::text(std::string_view control) const
 {
     return m_fields[require(control)].second;

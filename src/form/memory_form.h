@@ -21,9 +21,6 @@ public:
     std::string cell(int column, int row) const override;
     void setCell(int column, int row, std::string_view text) override;
 
-    /// Whether a field of this name exists.
-    bool has(std::string_view control) const;
-
 private:
     static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
     std::size_t find(std::string_view control) const;

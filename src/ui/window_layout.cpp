@@ -128,13 +128,6 @@ std::span<const Placement> placements()
     return kPlacements;
 }
 
-const Placement* placementOf(std::string_view name)
-{
-    const auto it
-        = std::find_if(kPlacements.begin(), kPlacements.end(), [name](const Placement& p) { return p.name == name; });
-    return it == kPlacements.end() ? nullptr : &*it;
-}
-
 std::span<const std::string_view> tabOrder()
 {
     return kTabOrder;

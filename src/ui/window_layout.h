@@ -21,9 +21,6 @@ struct Placement {
 /// (which is also the order they are created in, so later ones lie on top).
 std::span<const Placement> placements();
 
-/// The placement of a control, or nullptr.
-const Placement* placementOf(std::string_view name);
-
 /// The keyboard order: Tab visits exactly these controls, in this order.
 std::span<const std::string_view> tabOrder();
 
@@ -52,7 +49,6 @@ inline constexpr int kGroupBoxInnerTop = 15; ///< text height + 2
 inline constexpr int kGroupBoxInnerMargin = 2;
 inline constexpr int kGridColumnWidth = 64;
 inline constexpr int kGridRowHeight = 24;
-inline constexpr int kGridLineWidth = 1;
 inline constexpr int kLogoWidth = 136;
 inline constexpr int kLogoHeight = 64;
 inline constexpr int kDropDownCount = 8;

@@ -29,11 +29,6 @@ int WindowScale::operator()(int designPixels) const
     return mulDiv(designPixels, m_textHeight, layout::kDesignTextHeight);
 }
 
-QRect WindowScale::rect(int left, int top, int width, int height) const
-{
-    return { (*this)(left), (*this)(top), (*this)(width), (*this)(height) };
-}
-
 bool WindowScale::isIdentity() const
 {
     return m_textHeight == layout::kDesignTextHeight;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QRect>
 
 namespace kestrano {
 
@@ -24,7 +23,6 @@ public:
     }
 
     int operator()(int designPixels) const;
-    QRect rect(int left, int top, int width, int height) const;
     int fontTextHeight() const { return m_textHeight; }
     bool isIdentity() const;
 
