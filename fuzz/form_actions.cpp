@@ -1,5 +1,6 @@
 #include "form_actions.h"
 
+#include "control_names.h"
 #include "form_design.h"
 
 namespace kestrano::fuzz {
@@ -21,7 +22,7 @@ FormScript readFormScript(const std::uint8_t* data, std::size_t size)
             continue;
         const auto pick = static_cast<unsigned char>(line.front()) % (inputs.size() + 1);
         if (pick == inputs.size())
-            script.actions.push_back({ FormAction::Kind::DoubleClick, "ComboBoxFR", {} });
+            script.actions.push_back({ FormAction::Kind::DoubleClick, controls::ComboBoxFR, {} });
         else
             script.actions.push_back({ FormAction::Kind::Edit, inputs[pick].name, line.substr(1) });
     }

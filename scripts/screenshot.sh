@@ -29,7 +29,19 @@ unset WAYLAND_DISPLAY
 QT_QPA_PLATFORM=xcb "$binary" &
 app_pid=$!
 
-# Wait for the window by its caption, then give it a moment to paint.
+# The program's window: the mapped top-level window that carries its process
+# id (so the caption, which holds the version, need not be known here).
+program_window() {
+    for id in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
+        xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -q "= $app_pid\$" || continue
+        if xwininfo -id "$id" | grep -q IsViewable; then
+            echo "$id"
+            return
+        fi
+    done
+}
+
+# Wait for the window, then give it a moment to paint.
 window=""
 tries=0
 while [ -z "$window" ]; do
@@ -37,7 +49,7 @@ while [ -z "$window" ]; do
     [ "$tries" -lt 100 ] || { echo "screenshot: the window did not appear" >&2; exit 1; }
     kill -0 "$app_pid" 2>/dev/null || { echo "screenshot: the program ended early" >&2; exit 1; }
     sleep 0.1
-    window=$(xwininfo -root -tree | awk '/"Kestrano V3.6 Ombrix"/ { print $1; exit }')
+    window=$(program_window)
 done
 sleep 0.5
 

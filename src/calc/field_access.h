@@ -5,6 +5,11 @@
 
 namespace kestrano {
 
+/// The Fresnel-zone grid StringGrid1: a header column and a column for each
+/// of zones 1 to 4; a header row and the row of radii.
+inline constexpr int kGridColumns = 5;
+inline constexpr int kGridRows = 2;
+
 /// The window's fields as the calculation sees them: one text per control,
 /// addressed by control name, and the cells of the Fresnel-zone grid.
 ///
@@ -17,7 +22,7 @@ public:
     virtual std::string text(std::string_view control) const = 0;
     virtual void setText(std::string_view control, std::string_view text) = 0;
 
-    /// Cell of `StringGrid1`, column 0..4, row 0..1.
+    /// Cell of `StringGrid1`, column 0 to kGridColumns - 1, row 0 to kGridRows - 1.
     virtual std::string cell(int column, int row) const = 0;
     virtual void setCell(int column, int row, std::string_view text) = 0;
 };

@@ -1,11 +1,14 @@
 #include "form_design.h"
 
+#include "control_names.h"
+
 #include <array>
 
 namespace kestrano::design {
 
 namespace {
 
+namespace c = controls;
 using sv = std::string_view;
 
 constexpr std::array<sv, 23> kFrequencies
@@ -28,78 +31,78 @@ constexpr std::array<sv, 12> kMastHeights
     = { "100", "150", "200", "300", "400", "500", "600", "800", "1000", "2000", "3000", "5000" };
 
 const std::array<InputField, 11> kInputs = { {
-    { "ComboBoxF", "frequency", "MHz", "freq", "10500", kFrequencies },
-    { "ComboBoxD", "path length between the two stations", "m", "dist", "5000", kDistances },
-    { "ComboBoxdBkm", "rain attenuation", "dB/km", "rain", "0", kRain },
-    { "ComboBoxPTX", "transmitter power", "dBm", "ptx", "2", kTxPowers },
-    { "ComboBoxPRX", "receiver sensitivity", "dBm", "prx", "-70", kSensitivities },
-    { "ComboBoxGA1", "antenna 1 gain", "dB", "gain1", "37", kGains1 },
-    { "ComboBoxGA2", "antenna 2 gain", "dB", "gain2", "37", kGains2 },
-    { "ComboBoxFR", "distance from station 1 to the obstacle", "m", "obstacle", "1000", kObstacles },
-    { "ComboBoxDPar", "dish 1 diameter", "cm", "dish1", "60", kDishes },
-    { "ComboBoxDPar2", "dish 2 diameter", "cm", "dish2", "60", kDishes },
-    { "ComboBoxTowerHeight", "mast height", "cm", "mast", "200", kMastHeights },
+    { c::ComboBoxF, "frequency", "MHz", "freq", "10500", kFrequencies },
+    { c::ComboBoxD, "path length between the two stations", "m", "dist", "5000", kDistances },
+    { c::ComboBoxdBkm, "rain attenuation", "dB/km", "rain", "0", kRain },
+    { c::ComboBoxPTX, "transmitter power", "dBm", "ptx", "2", kTxPowers },
+    { c::ComboBoxPRX, "receiver sensitivity", "dBm", "prx", "-70", kSensitivities },
+    { c::ComboBoxGA1, "antenna 1 gain", "dB", "gain1", "37", kGains1 },
+    { c::ComboBoxGA2, "antenna 2 gain", "dB", "gain2", "37", kGains2 },
+    { c::ComboBoxFR, "distance from station 1 to the obstacle", "m", "obstacle", "1000", kObstacles },
+    { c::ComboBoxDPar, "dish 1 diameter", "cm", "dish1", "60", kDishes },
+    { c::ComboBoxDPar2, "dish 2 diameter", "cm", "dish2", "60", kDishes },
+    { c::ComboBoxTowerHeight, "mast height", "cm", "mast", "200", kMastHeights },
 } };
 
 constexpr std::array<OutputField, 6> kEdits = { {
-    { "EditLoss", "path loss", "dB", "" },
-    { "EditRezerva", "fade margin", "dB", "" },
-    { "EditE1", "EIRP of station 1", "unit in LabelEIRP1", "" },
-    { "EditE2", "EIRP of station 2", "unit in LabelEIRP2", "" },
-    { "EditIntenzity", "field strength", "dBµV/m", "" },
-    { "EditRxLevel", "received level", "dBm", "" },
+    { c::EditLoss, "path loss", "dB", "" },
+    { c::EditRezerva, "fade margin", "dB", "" },
+    { c::EditE1, "EIRP of station 1", "unit in LabelEIRP1", "" },
+    { c::EditE2, "EIRP of station 2", "unit in LabelEIRP2", "" },
+    { c::EditIntenzity, "field strength", "dBµV/m", "" },
+    { c::EditRxLevel, "received level", "dBm", "" },
 } };
 
 constexpr std::array<OutputField, 8> kComputedLabels = { {
-    { "LabelEIRP1", "unit of the EIRP of station 1", "", "mW" },
-    { "LabelEIRP2", "unit of the EIRP of station 2", "", "mW" },
-    { "LabelFI1", "half beamwidth of antenna 1", "°", "30" },
-    { "LabelFI2", "half beamwidth of antenna 2", "°", "30" },
-    { "LabelIntenzity", "field strength", "V/m", "0 V/m" },
-    { "LabelRxLevVolt", "received level", "dBµV", "dBm" },
-    { "LabelTowerDev", "sideways mast deviation for -3 dB", "cm", "cm" },
-    { "LabelRestVal", "distance from the obstacle to station 2", "m", "restlen" },
+    { c::LabelEIRP1, "unit of the EIRP of station 1", "", "mW" },
+    { c::LabelEIRP2, "unit of the EIRP of station 2", "", "mW" },
+    { c::LabelFI1, "half beamwidth of antenna 1", "°", "30" },
+    { c::LabelFI2, "half beamwidth of antenna 2", "°", "30" },
+    { c::LabelIntenzity, "field strength", "V/m", "0 V/m" },
+    { c::LabelRxLevVolt, "received level", "dBµV", "dBm" },
+    { c::LabelTowerDev, "sideways mast deviation for -3 dB", "cm", "cm" },
+    { c::LabelRestVal, "distance from the obstacle to station 2", "m", "restlen" },
 } };
 
 constexpr std::array<StaticLabel, 38> kStaticLabels = { {
-    { "Label1", "Kmitočet" },
-    { "Label2", "Vzdálenost" },
-    { "Label3", "MHz" },
-    { "Label4", "m" },
-    { "Label5", "Útlum trasy:" },
-    { "Label6", "dB" },
-    { "Label7", "Výkon vysílače:" },
-    { "Label8", "dBm" },
-    { "Label9", "Citlivost přij.:" },
-    { "Label10", "dBm" },
-    { "Label11", "Anténa 1:" },
-    { "Label12", "dB" },
-    { "Label13", "Antena 2:" },
-    { "Label14", "dB" },
-    { "Label15", "Rezerva zisku:" },
-    { "Label16", "dB" },
-    { "Label18", "EIRP" },
-    { "Label19", "EIRP" },
-    { "Label22", "Útlum déšť" },
-    { "Label23", "dB/km" },
-    { "Label24", "Parabola Dmin" },
-    { "Label25", "Parabola Dmin" },
-    { "Label26", "Poloviční šířka svazku/-3dB:" },
-    { "Label27", "Poloviční šířka svazku/-3dB:" },
-    { "Label20", "Pro anténu se předpokládá celková reálná účinnost -3dB" },
-    { "Label28", "dBµV/m" },
-    { "Label29", "Intenzita pole:" },
-    { "Label30", "Vzdálenost k překážce" },
-    { "LabelRest", "od překážky:" },
-    { "Label31", "m" },
-    { "Label17", "Rx Level:" },
-    { "Label21", "dBm" },
-    { "LabeldBuV", "dBµV" },
-    { "Label32", "cm" },
-    { "Label33", "cm" },
-    { "LabelTowerHeight", "Výška stožáru:" },
-    { "Label34", "cm" },
-    { "LabelTowerDevDesc", "Odchylka pro -3dB:" },
+    { c::Label1, "Kmitočet" },
+    { c::Label2, "Vzdálenost" },
+    { c::Label3, "MHz" },
+    { c::Label4, "m" },
+    { c::Label5, "Útlum trasy:" },
+    { c::Label6, "dB" },
+    { c::Label7, "Výkon vysílače:" },
+    { c::Label8, "dBm" },
+    { c::Label9, "Citlivost přij.:" },
+    { c::Label10, "dBm" },
+    { c::Label11, "Anténa 1:" },
+    { c::Label12, "dB" },
+    { c::Label13, "Antena 2:" },
+    { c::Label14, "dB" },
+    { c::Label15, "Rezerva zisku:" },
+    { c::Label16, "dB" },
+    { c::Label18, "EIRP" },
+    { c::Label19, "EIRP" },
+    { c::Label22, "Útlum déšť" },
+    { c::Label23, "dB/km" },
+    { c::Label24, "Parabola Dmin" },
+    { c::Label25, "Parabola Dmin" },
+    { c::Label26, "Poloviční šířka svazku/-3dB:" },
+    { c::Label27, "Poloviční šířka svazku/-3dB:" },
+    { c::Label20, "Pro anténu se předpokládá celková reálná účinnost -3dB" },
+    { c::Label28, "dBµV/m" },
+    { c::Label29, "Intenzita pole:" },
+    { c::Label30, "Vzdálenost k překážce" },
+    { c::LabelRest, "od překážky:" },
+    { c::Label31, "m" },
+    { c::Label17, "Rx Level:" },
+    { c::Label21, "dBm" },
+    { c::LabeldBuV, "dBµV" },
+    { c::Label32, "cm" },
+    { c::Label33, "cm" },
+    { c::LabelTowerHeight, "Výška stožáru:" },
+    { c::Label34, "cm" },
+    { c::LabelTowerDevDesc, "Odchylka pro -3dB:" },
 } };
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "product.h"
+
 #include <span>
 #include <string_view>
 
@@ -41,11 +43,8 @@ std::span<const StaticLabel> staticLabels();
 /// The input with this control name or command-line alias, or nullptr.
 const InputField* findInput(std::string_view nameOrAlias);
 
-inline constexpr int kGridColumns = 5;
-inline constexpr int kGridRows = 2;
-
-inline constexpr std::string_view kApplicationTitle = "Kestrano Ombrix";
-inline constexpr std::string_view kWindowCaption = "Kestrano V3.6 Ombrix";
+inline constexpr std::string_view kApplicationTitle = product::kTitle;
+inline constexpr std::string_view kWindowCaption = product::kWindowCaption;
 inline constexpr std::string_view kGroupBoxCaption = "Fresnelova zóna";
 inline constexpr std::string_view kMenuItemCaption = "Česky";
 inline constexpr std::string_view kObstacleHint = "Dvojklik nastaví překážku v polovině trasy (nejhorší případ)";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control_names.h"
 #include "link_form.h"
 #include "memory_form.h"
 
@@ -16,14 +17,14 @@ public:
     HeadlessForm& operator=(const HeadlessForm&) = delete;
 
     /// The creation pass, run once before the window would first show.
-    void create() { m_form.Calculate("Form1"); }
+    void create() { m_form.Calculate(controls::Form1); }
 
     /// The user makes `text` the whole text of an input combo box, which
     /// raises its change event. Errors of the handler propagate.
     void userEdit(std::string_view control, std::string_view text);
 
     /// A double click in the obstacle field.
-    void userDoubleClick() { m_form.ComboBoxFRDblClick("ComboBoxFR"); }
+    void userDoubleClick() { m_form.ComboBoxFRDblClick(controls::ComboBoxFR); }
 
     MemoryForm& fields() { return m_fields; }
     const MemoryForm& fields() const { return m_fields; }

@@ -51,9 +51,9 @@ void MemoryForm::setText(std::string_view control, std::string_view text)
 
 static std::size_t cellIndex(int column, int row)
 {
-    if (column < 0 || column >= 5 || row < 0 || row >= 2)
+    if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows)
         throw std::out_of_range("no such grid cell");
-    return static_cast<std::size_t>(row * 5 + column);
+    return static_cast<std::size_t>(row * kGridColumns + column);
 }
 
 std::string MemoryForm::cell(int column, int row) const

@@ -28,7 +28,7 @@ private:
 
     std::vector<std::pair<std::string_view, std::string>> m_fields; // display order
     std::vector<std::pair<std::string_view, std::size_t>> m_index; // sorted by name
-    std::array<std::string, 10> m_cells;
+    std::array<std::string, kGridColumns * kGridRows> m_cells;
 };
 
 } // namespace kestrano

@@ -1,6 +1,8 @@
 #include "application.h"
 
 #include "app_settings.h"
+#include "product.h"
+#include "utf8_text.h"
 #include "window_layout.h"
 
 #include <QApplication>
@@ -31,7 +33,7 @@ public:
 void configureApplication(QApplication& application)
 {
     QApplication::setApplicationName(QStringLiteral("kestrano"));
-    QApplication::setApplicationVersion(QString::fromUtf8(settings::kVersion));
+    QApplication::setApplicationVersion(fromUtf8(product::kVersion));
     QApplication::setOrganizationDomain(QStringLiteral("kestrano.example"));
     QApplication::setDesktopFileName(QString::fromUtf8(settings::kDesktopId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kestrano/icon.xpm")));

@@ -1,6 +1,7 @@
 #include "form_builder.h"
 
 #include "bottom_anchor.h"
+#include "control_names.h"
 #include "form_design.h"
 #include "input_combo_box.h"
 #include "logo_picture.h"
@@ -21,6 +22,8 @@
 namespace kestrano {
 
 namespace {
+
+namespace c = controls;
 
 template <class Span> auto findByName(const Span& fields, std::string_view name) -> decltype(&fields[0])
 {
@@ -49,8 +52,8 @@ public:
 private:
     QWidget* parentFor(const layout::Placement& placement)
     {
-        if (placement.parent == "GroupBox1")
-            return m_widgets.at("GroupBox1");
+        if (placement.parent == c::GroupBox1)
+            return m_widgets.at(std::string(c::GroupBox1));
         return &m_client;
     }
 
@@ -64,9 +67,9 @@ private:
         if (placement.width > 0)
             widget->resize(s(placement.width), s(placement.height));
         m_widgets.emplace(std::string(placement.name), widget);
-        if (placement.name == "GroupBox1")
+        if (placement.name == c::GroupBox1)
             new BottomAnchor(widget, QMargins());
-        if (placement.name == "StringGrid1") {
+        if (placement.name == c::StringGrid1) {
             const int margin = s(layout::kGroupBoxInnerMargin);
             new BottomAnchor(widget, QMargins(margin, s(layout::kGroupBoxInnerTop), margin, margin));
         }
@@ -89,22 +92,22 @@ private:
             }
             return widget;
         }
-        if (name == "GroupBox1") {
+        if (name == c::GroupBox1) {
             auto* box = new QGroupBox(fromUtf8(design::kGroupBoxCaption), parent);
             box->setFlat(false);
             return box;
         }
-        if (name == "StringGrid1")
+        if (name == c::StringGrid1)
             return new StringGrid(
                 m_context.scale(layout::kGridColumnWidth), m_context.scale(layout::kGridRowHeight), parent);
-        if (name == "Image1") {
+        if (name == c::Image1) {
             const QSize drawSize(m_context.scale(layout::kLogoWidth), m_context.scale(layout::kLogoHeight));
             return new LogoPicture(QStringLiteral(":/kestrano/logo.svg"), drawSize, parent);
         }
-        if (name == "UrlLabel1")
+        if (name == c::UrlLabel1)
             return makeUrlLabel(
                 m_context.urls.webCaption, m_context.urls.webUrl, layout::kUrlLabel1PixelHeight, false, parent);
-        if (name == "UrlLabel2")
+        if (name == c::UrlLabel2)
             return makeUrlLabel(
                 m_context.urls.shopCaption, m_context.urls.shopUrl, layout::kUrlLabel2PixelHeight, true, parent);
         throw std::logic_error("no design for control " + std::string(name));
@@ -114,7 +117,7 @@ private:
     {
         auto* box = new InputComboBox(input.items, m_context.scale(layout::kComboItemHeight), parent);
         box->setTextByCode(fromUtf8(input.designText));
-        if (input.name == "ComboBoxFR")
+        if (input.name == c::ComboBoxFR)
             box->setToolTip(fromUtf8(design::kObstacleHint));
         return box;
     }
@@ -193,15 +196,15 @@ private:
             if (labelsAnInput)
                 caption->setBuddy(field);
             // The EIRP unit is computed: the name follows it.
-            if (entry.unitLabel.starts_with("LabelEIRP"))
+            if (entry.unitLabel == c::LabelEIRP1 || entry.unitLabel == c::LabelEIRP2)
                 QObject::connect(unit, &TPBLabel::captionChanged, field, name);
             if (const auto* input = design::findInput(entry.field))
                 field->setAccessibleDescription(fromUtf8(input->quantity));
             else if (const auto* output = findByName(design::outputEdits(), entry.field))
                 field->setAccessibleDescription(fromUtf8(output->quantity));
         }
-        m_widgets.at("StringGrid1")->setAccessibleName(fromUtf8(design::kGroupBoxCaption));
-        m_widgets.at("Image1")->setAccessibleName(QStringLiteral("Kestrano"));
+        m_widgets.at(std::string(c::StringGrid1))->setAccessibleName(fromUtf8(design::kGroupBoxCaption));
+        m_widgets.at(std::string(c::Image1))->setAccessibleName(QStringLiteral("Kestrano"));
     }
 
     QWidget& m_client;

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "control_names.h"
 #include "form_design.h"
 #include "input_combo_box.h"
 #include "locale_separator.h"
@@ -38,7 +39,7 @@ TForm1::TForm1(WindowOptions options)
     : m_options(withDefaults(std::move(options), this))
     , m_form(m_fields, m_options.localeDecimalSeparator())
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(fromUtf8(controls::Form1));
     setWindowTitle(fromUtf8(design::kWindowCaption));
 
     const int dpi = screenDotsPerInch();
@@ -47,11 +48,11 @@ TForm1::TForm1(WindowOptions options)
     m_scale = WindowScale(textHeight(font));
 
     QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setObjectName(fromUtf8(controls::MainMenu1));
     bar->setNativeMenuBar(false);
     bar->setFont(QApplication::font());
     QAction* cesky = bar->addAction(fromUtf8(design::kMenuItemCaption));
-    cesky->setObjectName(QStringLiteral("cesky1"));
+    cesky->setObjectName(fromUtf8(controls::cesky1));
 
     m_client = new QWidget(this);
     m_client->resize(m_scale(layout::kClientWidth), m_scale(layout::kClientHeight));
@@ -63,8 +64,8 @@ TForm1::TForm1(WindowOptions options)
     resize(m_scale(layout::kClientWidth), m_scale(layout::kClientHeight) + bar->sizeHint().height());
     move(layout::kWindowLeft, layout::kWindowTop);
 
-    reportErrors(m_options.reportError, [this] { m_form.Calculate("Form1"); });
-    if (QWidget* first = m_fields.widget("ComboBoxF"))
+    reportErrors(m_options.reportError, [this] { m_form.Calculate(controls::Form1); });
+    if (QWidget* first = m_fields.widget(controls::ComboBoxF))
         first->setFocus();
 }
 
@@ -72,7 +73,7 @@ void TForm1::wireEvents()
 {
     for (auto* box : m_client->findChildren<InputComboBox*>())
         connect(box, &InputComboBox::userChanged, this, [this, box] { ComboBoxDChange(*box); });
-    if (auto* obstacle = qobject_cast<InputComboBox*>(m_fields.widget("ComboBoxFR")))
+    if (auto* obstacle = qobject_cast<InputComboBox*>(m_fields.widget(controls::ComboBoxFR)))
         connect(obstacle, &InputComboBox::doubleClicked, this, [this, obstacle] { ComboBoxFRDblClick(*obstacle); });
     for (auto* label : m_client->findChildren<TUrlLabel*>()) {
         label->setUrlOpener(m_options.openUrl);

@@ -1,5 +1,7 @@
 #include "string_grid.h"
 
+#include "field_access.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QPainter>
@@ -13,7 +15,9 @@ namespace kestrano {
 
 namespace {
 
-constexpr int kDataColumns = 4;
+// The header column and the header row are the table's headers.
+constexpr int kDataColumns = kGridColumns - 1;
+constexpr int kDataRows = kGridRows - 1;
 constexpr int kTextInset = 2;
 
 void paintFixedCell(QPainter* painter, const QRect& rect, const QPalette& palette, const QString& text)
@@ -111,7 +115,7 @@ void FixedCellHeader::paintSection(QPainter* painter, const QRect& rect, int log
 }
 
 StringGrid::StringGrid(int columnWidth, int rowHeight, QWidget* parent)
-    : QTableWidget(1, kDataColumns, parent)
+    : QTableWidget(kDataRows, kDataColumns, parent)
 {
     const int columnPitch = columnWidth + 1;
     const int rowPitch = rowHeight + 1;
@@ -167,7 +171,7 @@ QAbstractButton* StringGrid::cornerButton() const
 
 static void checkCell(int column, int row)
 {
-    if (column < 0 || column > kDataColumns || row < 0 || row > 1)
+    if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows)
         throw std::out_of_range("no such grid cell");
 }
 

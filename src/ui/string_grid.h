@@ -19,7 +19,7 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 };
 
-// The Fresnel-zone grid: 5 columns by 2 rows, where column 0 and row 0 are
+// The Fresnel-zone grid: kGridColumns by kGridRows (5 x 2), where column 0 and row 0 are
 // fixed header cells. Cells are addressed as (column, row) from 0 the way the
 // calculation addresses them; (0,0) is the corner, (1..4, 0) the column
 // headers, (0, 1) the row header, (1..4, 1) the four radii.

@@ -1,5 +1,6 @@
 #include "window_fields.h"
 
+#include "control_names.h"
 #include "input_combo_box.h"
 #include "pb_label.h"
 #include "string_grid.h"
@@ -24,7 +25,7 @@ void WindowFields::index(QWidget& window)
     }
     for (auto* label : window.findChildren<TPBLabel*>())
         m_entries.insert_or_assign(label->objectName().toStdString(), Entry { Kind::Label, label });
-    m_grid = window.findChild<StringGrid*>(QStringLiteral("StringGrid1"));
+    m_grid = window.findChild<StringGrid*>(fromUtf8(controls::StringGrid1));
 }
 
 const WindowFields::Entry& WindowFields::require(std::string_view control) const
@@ -40,7 +41,7 @@ QWidget* WindowFields::widget(std::string_view control) const
     const auto it = m_entries.find(control);
     if (it != m_entries.end())
         return it->second.widget;
-    return control == "StringGrid1" ? m_grid : nullptr;
+    return control == controls::StringGrid1 ? m_grid : nullptr;
 }
 
 std::string WindowFields::text(std::string_view control) const

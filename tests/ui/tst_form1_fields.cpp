@@ -5,6 +5,7 @@
 #include "form_design.h"
 #include "input_combo_box.h"
 #include "pb_label.h"
+#include "product.h"
 #include "url_label.h"
 #include "utf8_text.h"
 #include "window_driver.h"
@@ -22,6 +23,12 @@ using namespace kestrano;
 using namespace kestrano::test;
 
 namespace {
+
+/// The project's version, as CMakeLists.txt gives it: "3.6.0.0".
+QString projectVersion()
+{
+    return fromUtf8(product::kVersion);
+}
 
 QString controlName(QWidget* widget)
 {
@@ -54,7 +61,7 @@ void Form1Fields::applicationLooksAsConfigured()
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize> { QSize(32, 32) });
-    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("3.6.0.0"));
+    QCOMPARE(QApplication::applicationVersion(), projectVersion());
 }
 
 void Form1Fields::firstDisplayShowsTheFirstPass()
@@ -71,7 +78,9 @@ void Form1Fields::firstDisplayShowsTheFirstPass()
     QCOMPARE(driver.text("ComboBoxFR"), QStringLiteral("1000"));
     QCOMPARE(QString::fromStdString(driver.window().fields().cell(0, 1)), QStringLiteral("Poloměr"));
     QVERIFY(driver.windowErrors().empty());
-    QCOMPARE(driver.window().windowTitle(), QStringLiteral("Kestrano V3.6 Ombrix"));
+    // The caption names the major and minor version: "Kestrano V3.6 Ombrix".
+    QCOMPARE(driver.window().windowTitle(),
+        QStringLiteral("Kestrano V%1 Ombrix").arg(projectVersion().section(QLatin1Char('.'), 0, 1)));
     QCOMPARE(driver.window().objectName(), QStringLiteral("Form1"));
 }
 
