@@ -4,7 +4,7 @@
 // each action runs as the person would do it. Promises checked after every
 // action:
 // - nothing crashes, hangs or leaks; an error is a floating-point error with
-//   one of the three known messages, and the window goes on;
+//   the message of its kind, and the window goes on;
 // - no state leaks: a fresh window whose input texts are set to the texts
 //   the window had before the action (no events) meets the same outcome
 //   (success, or the same error), and on success ends with exactly the same
@@ -42,12 +42,6 @@ Texts inputTexts(const HeadlessForm& window)
     return texts;
 }
 
-bool isKnownMessage(std::string_view message)
-{
-    return message == "Floating point overflow" || message == "Floating point division by zero"
-        || message == "Invalid floating point operation";
-}
-
 /// Runs one action; the error it ends with, if any.
 std::optional<FpErrorKind> run(HeadlessForm& window, const FormAction& action)
 {
@@ -58,7 +52,8 @@ std::optional<FpErrorKind> run(HeadlessForm& window, const FormAction& action)
             window.userEdit(action.control, action.text);
     }
     catch (const FloatingPointError& error) {
-        check(isKnownMessage(error.what()), "every error is one of the known messages", error.what());
+        check(
+            error.what() == fpErrorMessage(error.kind()), "every error carries the message of its kind", error.what());
         return error.kind();
     }
     return std::nullopt;

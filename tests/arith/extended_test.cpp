@@ -1,4 +1,6 @@
 #include "extended.h"
+#include "fp_error_expect.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,11 @@ struct FaultCase {
     FpErrorKind expected;
 };
 
+void PrintTo(const FaultCase& row, std::ostream* out)
+{
+    *out << row.name << " -> " << ::testing::PrintToString(row.expected);
+}
+
 class ArithmeticFault : public ::testing::TestWithParam<FaultCase> { };
 
 // Volatile operands keep the compiler from folding the operations away.
@@ -27,14 +34,8 @@ volatile long double inf = kInf;
 
 TEST_P(ArithmeticFault, RaisesItsKindAtTheOperation)
 {
-    try {
-        const Ext result = GetParam().operation();
-        FAIL() << "no fault; result " << static_cast<double>(result.value());
-    }
-    catch (const FloatingPointError& error) {
-        EXPECT_EQ(error.kind(), GetParam().expected);
-        EXPECT_EQ(std::string_view(error.what()), fpErrorMessage(GetParam().expected));
-    }
+    // The kind and its message.
+    EXPECT_FP_ERROR(GetParam().operation(), GetParam().expected);
 }
 
 const FaultCase kFaults[] = {
@@ -56,8 +57,7 @@ const FaultCase kFaults[] = {
     { "TenToNonIntegralBeyondRange", [] { return pow10(Ext(5000.5L)); }, FpErrorKind::Overflow },
 };
 
-INSTANTIATE_TEST_SUITE_P(Faults, ArithmeticFault, ::testing::ValuesIn(kFaults),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, ArithmeticFault, ::testing::ValuesIn(kFaults), testing::RowName());
 
 TEST(ToDouble, OverflowsOnlyForFiniteValuesBeyondTheDoubleRange)
 {

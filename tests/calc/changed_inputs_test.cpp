@@ -1,5 +1,6 @@
-#include "fields_fixture.h"
 #include "link_tables.h"
+#include "pass_fixture.h"
+#include "row_name.h"
 
 namespace kestrano::testing {
 namespace {
@@ -14,8 +15,7 @@ TEST_P(PassWithChangedInputs, WritesTheExpectedTexts)
     expectTexts(GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, PassWithChangedInputs, ::testing::ValuesIn(kChangedInputs),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, PassWithChangedInputs, ::testing::ValuesIn(kChangedInputs), RowName());
 
 TEST_F(PassFixture, RainIsReadAgainOnEveryPathLossCall)
 {

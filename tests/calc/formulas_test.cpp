@@ -1,6 +1,6 @@
-#include "fields_fixture.h"
+#include "pass_fixture.h"
 
-#include "fp_error.h"
+#include "fp_error_expect.h"
 
 namespace kestrano::testing {
 namespace {
@@ -70,21 +70,9 @@ TEST_F(Formulas, EirpThresholdsAreExact)
 
 TEST_F(Formulas, DiameterErrorsOfTheGainFormula)
 {
-    EXPECT_THROW(calculator.GetGAnt(0), FloatingPointError);
-    try {
-        calculator.GetGAnt(-0.6);
-        FAIL();
-    }
-    catch (const FloatingPointError& e) {
-        EXPECT_EQ(e.kind(), FpErrorKind::InvalidOperation);
-    }
-    try {
-        calculator.GetFiAnt(0);
-        FAIL();
-    }
-    catch (const FloatingPointError& e) {
-        EXPECT_EQ(e.kind(), FpErrorKind::DivisionByZero);
-    }
+    EXPECT_FP_ERROR(calculator.GetGAnt(0), FpErrorKind::DivisionByZero);
+    EXPECT_FP_ERROR(calculator.GetGAnt(-0.6), FpErrorKind::InvalidOperation);
+    EXPECT_FP_ERROR(calculator.GetFiAnt(0), FpErrorKind::DivisionByZero);
 }
 
 } // namespace

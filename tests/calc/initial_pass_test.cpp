@@ -1,4 +1,5 @@
-#include "fields_fixture.h"
+#include "link_state_compare.h"
+#include "pass_fixture.h"
 
 namespace kestrano::testing {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(InitialPass, ASecondPassChangesNothing)
     const LinkState state = calculator.state();
     calculator.Calculate();
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(std::memcmp(&state, &calculator.state(), sizeof state), 0);
+    EXPECT_TRUE(sameLinkState(state, calculator.state()));
 }
 
 TEST_F(InitialPass, WritesTheSeparatorItIsGiven)
@@ -68,18 +69,6 @@ TEST_F(InitialPass, WritesTheSeparatorItIsGiven)
     calculator.setDisplayDecimalChar('.');
     calculator.Calculate();
     expectTexts({ { "EditLoss", "126.8" }, { "StringGrid1[1,1]", "4.781" }, { "LabelIntenzity", "0.00309V/m" } });
-}
-
-TEST(InitialDesign, PlaceholdersStandUntilTheFirstPass)
-{
-    MemoryForm fields;
-    EXPECT_EQ(fields.text("LabelRestVal"), "restlen");
-    EXPECT_EQ(fields.text("LabelRxLevVolt"), "dBm");
-    EXPECT_EQ(fields.text("LabelFI1"), "30");
-    EXPECT_EQ(fields.text("LabelIntenzity"), "0 V/m");
-    EXPECT_EQ(fields.text("ComboBoxDPar"), "60");
-    EXPECT_EQ(fields.text("EditLoss"), "");
-    EXPECT_EQ(fields.cell(0, 0), "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-#include "fields_fixture.h"
+#include "pass_fixture.h"
+#include "row_name.h"
 
-#include "fp_error.h"
+#include "fp_error_expect.h"
 
 #include <algorithm>
 
@@ -43,6 +44,14 @@ struct PassError {
     Texts writtenBeforeTheFault; ///< texts the failing pass did write
 };
 
+void PrintTo(const PassError& row, std::ostream* out)
+{
+    *out << row.name << ":";
+    for (const auto& [field, text] : row.inputs)
+        *out << " " << field << "=\"" << text << "\"";
+    *out << " -> " << ::testing::PrintToString(row.kind) << " at step " << row.failingStep;
+}
+
 class PassStopsAtTheFault : public PassFixture, public ::testing::WithParamInterface<PassError> { };
 
 constexpr const char* kOld = "#old";
@@ -56,13 +65,7 @@ TEST_P(PassStopsAtTheFault, KeepsEarlierWritesAndOldLaterTexts)
         write(field, text);
     const LinkState before = calculator.state();
 
-    try {
-        calculator.Calculate();
-        FAIL() << "the pass ran to its end";
-    }
-    catch (const FloatingPointError& error) {
-        EXPECT_EQ(error.kind(), c.kind);
-    }
+    EXPECT_FP_ERROR(calculator.Calculate(), c.kind);
 
     for (const auto& [step, field] : kWrittenBy) {
         if (step < c.failingStep) {
@@ -88,8 +91,7 @@ const PassError kErrors[] = {
     { "InfiniteFrequency", { { "ComboBoxF", "1e5200" } }, FpErrorKind::InvalidOperation, 17,
         { { "EditLoss", "INF" }, { "EditRezerva", "-INF" }, { "ComboBoxDPar", "0" }, { "ComboBoxDPar2", "0" } } },
 };
-INSTANTIATE_TEST_SUITE_P(Errors, PassStopsAtTheFault, ::testing::ValuesIn(kErrors),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Errors, PassStopsAtTheFault, ::testing::ValuesIn(kErrors), RowName());
 
 TEST_F(PassFixture, AFaultInTheZonesKeepsTheZonesAlreadyWritten)
 {

@@ -1,5 +1,6 @@
 #include "cli.h"
 #include "link_tables.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,7 @@ TEST_P(CliUserAction, PrintsTheTextsTheWindowShows)
             actions.push_back(std::string(a.control) + "=" + text.substr(0, length));
     expectTexts(runCli(actions), a.expected);
 }
-INSTANTIATE_TEST_SUITE_P(Actions, CliUserAction, ::testing::ValuesIn(kUserActions),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Actions, CliUserAction, ::testing::ValuesIn(kUserActions), RowName());
 
 // Each changed input as an edit: one pass, as the table's pass gives, for
 // every row that leaves the path length alone (an edit of the path length
@@ -74,8 +74,7 @@ std::vector<ChangedInputs> rowsKeepingThePathLength()
             rows.push_back(row);
     return rows;
 }
-INSTANTIATE_TEST_SUITE_P(Inputs, CliChangedInputs, ::testing::ValuesIn(rowsKeepingThePathLength()),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, CliChangedInputs, ::testing::ValuesIn(rowsKeepingThePathLength()), RowName());
 
 } // namespace
 } // namespace kestrano::testing

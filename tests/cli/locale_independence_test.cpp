@@ -7,10 +7,43 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace kestrano {
 namespace {
+
+constexpr const char* kCommaLocale = "cs_CZ.UTF-8";
+
+// Every test here needs LC_ALL naming a locale with a decimal comma. ctest
+// sets LOCPATH and LC_ALL to the locale the build compiles; run by hand
+// without LC_ALL, the executable takes that same locale. Without a decimal
+// comma nothing runs, and the failure says what is missing.
+class CommaLocaleRequired : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        const bool byHand = std::getenv("LC_ALL") == nullptr;
+        if (byHand) {
+            setenv("LOCPATH", KESTRANO_COMMA_LOCALE_DIR, 1);
+            setenv("LC_ALL", kCommaLocale, 1);
+        }
+        if (decimalSeparatorOf("") == ',')
+            return;
+        if (byHand) {
+            FAIL() << "these tests need a locale with a decimal comma, and " << kCommaLocale << " is not compiled into "
+                   << KESTRANO_COMMA_LOCALE_DIR
+                   << " yet: run `ctest -R cli.generate_comma_locale` in the build directory once, or set LC_ALL "
+                      "to an installed locale with a decimal comma.";
+        }
+        else {
+            FAIL() << "these tests need LC_ALL naming a locale with a decimal comma, and LC_ALL="
+                   << std::getenv("LC_ALL") << " has none: run them without LC_ALL, or through ctest "
+                   << "(`ctest -R cli.locale`).";
+        }
+    }
+};
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new CommaLocaleRequired);
 
 std::string runCli(const std::vector<std::string>& args)
 {

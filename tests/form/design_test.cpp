@@ -32,6 +32,18 @@ TEST(Design, ObstacleListKeepsItsRepeatedItem)
     EXPECT_NE(std::find(rain->items.begin(), rain->items.end(), "0,1"), rain->items.end());
 }
 
+TEST(InitialDesign, PlaceholdersStandUntilTheFirstPass)
+{
+    MemoryForm fields;
+    EXPECT_EQ(fields.text("LabelRestVal"), "restlen");
+    EXPECT_EQ(fields.text("LabelRxLevVolt"), "dBm");
+    EXPECT_EQ(fields.text("LabelFI1"), "30");
+    EXPECT_EQ(fields.text("LabelIntenzity"), "0 V/m");
+    EXPECT_EQ(fields.text("ComboBoxDPar"), "60");
+    EXPECT_EQ(fields.text("EditLoss"), "");
+    EXPECT_EQ(fields.cell(0, 0), "");
+}
+
 TEST(MemoryFormFields, UnknownNamesAreRejected)
 {
     MemoryForm form;

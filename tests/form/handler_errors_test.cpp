@@ -1,8 +1,7 @@
+#include "fp_error_expect.h"
 #include "headless_fixture.h"
-
-#include "fp_error.h"
-
-#include <cstring>
+#include "link_state_compare.h"
+#include "row_name.h"
 
 namespace kestrano::testing {
 namespace {
@@ -12,6 +11,11 @@ struct DishError {
     const char* text;
     FpErrorKind kind;
 };
+
+void PrintTo(const DishError& row, std::ostream* out)
+{
+    *out << row.name << ": \"" << row.text << "\" -> " << ::testing::PrintToString(row.kind);
+}
 
 class DishDiameterError : public StartedWindow, public ::testing::WithParamInterface<DishError> { };
 
@@ -24,15 +28,9 @@ TEST_P(DishDiameterError, StopsBeforeThePassAndChangesNothingElse)
                 text = GetParam().text;
         const LinkState before = window.state();
 
-        try {
-            window.userEdit(dish, GetParam().text);
-            FAIL() << dish << ": no error";
-        }
-        catch (const FloatingPointError& error) {
-            EXPECT_EQ(error.kind(), GetParam().kind) << dish;
-        }
+        EXPECT_FP_ERROR(window.userEdit(dish, GetParam().text), GetParam().kind) << dish;
         EXPECT_EQ(snapshot(), expected) << dish;
-        EXPECT_EQ(std::memcmp(&before, &window.state(), sizeof before), 0) << dish;
+        EXPECT_TRUE(sameLinkState(before, window.state())) << dish;
 
         // The next edit is handled normally.
         window.userEdit(dish, "60");
@@ -50,8 +48,7 @@ const DishError kDishErrors[] = {
     { "Negative", "-60", FpErrorKind::InvalidOperation },
     { "BeyondTheDoubleRange", "1e400", FpErrorKind::Overflow },
 };
-INSTANTIATE_TEST_SUITE_P(Texts, DishDiameterError, ::testing::ValuesIn(kDishErrors),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, DishDiameterError, ::testing::ValuesIn(kDishErrors), RowName());
 
 TEST_F(StartedWindow, AFailedFirstPassOfAPathEditDoesNotMoveTheObstacle)
 {

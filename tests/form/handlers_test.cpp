@@ -1,5 +1,6 @@
 #include "headless_fixture.h"
 #include "link_tables.h"
+#include "row_name.h"
 
 namespace kestrano::testing {
 namespace {
@@ -24,8 +25,7 @@ TEST_P(HandlerAction, LeavesTheExpectedTexts)
         EXPECT_EQ(read(name), text) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, HandlerAction, ::testing::ValuesIn(kUserActions),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Actions, HandlerAction, ::testing::ValuesIn(kUserActions), RowName());
 
 TEST_F(StartedWindow, DishEditsTouchOnlyTheirOwnAntenna)
 {

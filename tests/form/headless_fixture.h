@@ -1,30 +1,24 @@
 #pragma once
 
+#include "field_by_name.h"
 #include "headless_form.h"
+#include "texts.h"
 
 #include "field_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace kestrano::testing {
-
-using Texts = std::vector<std::pair<std::string, std::string>>;
 
 /// The window just after start-up under a decimal-comma locale.
 class StartedWindow : public ::testing::Test {
 protected:
     StartedWindow() { window.create(); }
 
-    std::string read(const std::string& name) const
-    {
-        if (name.starts_with("StringGrid1["))
-            return window.fields().cell(name[12] - '0', name[14] - '0');
-        return window.fields().text(name);
-    }
+    /// A field by control name, or a grid cell named "StringGrid1[c,r]".
+    std::string read(const std::string& name) const { return readField(window.fields(), name); }
 
     Texts snapshot() const { return allFieldTexts(window.fields()); }
 

@@ -1,8 +1,10 @@
 #include "display_format.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <string>
 
@@ -16,6 +18,12 @@ struct FormatRow {
     const char* p4;
     const char* p5;
 };
+
+void PrintTo(const FormatRow& row, std::ostream* out)
+{
+    *out << row.name << ": " << std::setprecision(21) << row.value << " -> \"" << row.p3 << "\", \"" << row.p4
+         << "\", \"" << row.p5 << "\"";
+}
 
 class DisplayFormat : public ::testing::TestWithParam<FormatRow> { };
 
@@ -78,8 +86,7 @@ const FormatRow kTable[] = {
     { "NotANumber", std::numeric_limits<long double>::quiet_NaN(), "NAN", "NAN", "NAN" },
     { "NegativeNotANumber", -std::numeric_limits<long double>::quiet_NaN(), "NAN", "NAN", "NAN" },
 };
-INSTANTIATE_TEST_SUITE_P(
-    Table, DisplayFormat, ::testing::ValuesIn(kTable), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DisplayFormat, ::testing::ValuesIn(kTable), testing::RowName());
 
 struct PrecisionCase {
     const char* name;
@@ -87,6 +94,12 @@ struct PrecisionCase {
     int precision;
     const char* text;
 };
+
+void PrintTo(const PrecisionCase& row, std::ostream* out)
+{
+    *out << row.name << ": " << std::setprecision(21) << row.value << " at precision " << row.precision << " -> \""
+         << row.text << "\"";
+}
 
 class DisplayPrecision : public ::testing::TestWithParam<PrecisionCase> { };
 
@@ -101,7 +114,7 @@ const PrecisionCase kPrecisions[] = {
     { "NegativePrecisionActsAsTwo", 1.25L, -5, "1,3" },
     { "NegativeTieRoundsAwayFromZero", -1.125L, 3, "-1,13" },
     { "PrecisionAbove18ActsAs18", 0.1L, 30, "0,1" },
-    { "Eighteen digits of a third", 1.0L / 3.0L, 18, "0,333333333333333333" },
+    { "EighteenDigitsOfAThird", 1.0L / 3.0L, 18, "0,333333333333333333" },
     { "EighteenDigitsTiesToEven", 0.1234567890123456785L, 18, "0,123456789012345679" },
     { "DoublePointOneAt17", static_cast<long double>(0.1), 17, "0,10000000000000001" },
     { "DoublePointOneAt18", static_cast<long double>(0.1), 18, "0,100000000000000006" },
@@ -113,11 +126,7 @@ const PrecisionCase kPrecisions[] = {
     { "ScientificOnePastPrecision", 1234567.0L, 6, "1,23457E6" },
     { "FixedShortDigitsFilledWithZeros", 120000.0L, 6, "120000" },
 };
-INSTANTIATE_TEST_SUITE_P(Edges, DisplayPrecision, ::testing::ValuesIn(kPrecisions), [](const auto& info) {
-    std::string name = info.param.name;
-    std::erase(name, ' ');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Edges, DisplayPrecision, ::testing::ValuesIn(kPrecisions), testing::RowName());
 
 TEST(DisplaySeparator, AnySeparatorIsWrittenAsGiven)
 {

@@ -1,10 +1,12 @@
 #include "number_entry.h"
 
-#include "fp_error.h"
+#include "fp_error_expect.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <string>
 
@@ -21,6 +23,17 @@ struct EntryCase {
     double value;
     Outcome outcome = Outcome::Value;
 };
+
+void PrintTo(const EntryCase& row, std::ostream* out)
+{
+    constexpr const char* kOutcomes[] = { "", "-0", "+INF", "-INF", "overflow" };
+    *out << row.name << ": " << testing::shortText(row.typed) << " -> ";
+    if (row.outcome == Outcome::Value)
+        *out << std::setprecision(17) << row.value;
+    else
+        *out << kOutcomes[static_cast<int>(row.outcome)];
+    *out << ", error position " << row.errorPos;
+}
 
 class NumberEntry : public ::testing::TestWithParam<EntryCase> { };
 
@@ -42,13 +55,7 @@ TEST_P(NumberEntry, NormalisesConvertsAndReturnsTheValue)
 
     switch (c.outcome) {
     case Outcome::Overflow:
-        try {
-            MyStrToFloat(c.typed);
-            FAIL() << "expected the overflow error";
-        }
-        catch (const FloatingPointError& error) {
-            EXPECT_EQ(error.kind(), FpErrorKind::Overflow);
-        }
+        EXPECT_FP_ERROR(MyStrToFloat(c.typed), FpErrorKind::Overflow);
         return;
     case Outcome::NegativeZero:
         EXPECT_EQ(MyStrToFloat(c.typed), 0.0);
@@ -104,8 +111,7 @@ const EntryCase kEntryTable[] = {
     { "ExponentOf5120", "1e5120", "1e5120", 0, 0, Outcome::PlusInfinity },
     { "NegativeExponentOf5120", "-1e5120", "-1e5120", 0, 0, Outcome::MinusInfinity },
 };
-INSTANTIATE_TEST_SUITE_P(Table, NumberEntry, ::testing::ValuesIn(kEntryTable),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, NumberEntry, ::testing::ValuesIn(kEntryTable), testing::RowName());
 
 const EntryCase kFurtherEdges[] = {
     { "ExponentSignAtEnd", "1e+", "1e+", 4, 1 },
@@ -133,8 +139,7 @@ const EntryCase kFurtherEdges[] = {
     { "LongFractionAndHugeExponent", "0." + std::string(999999, '0') + "1e10000000", nullptr, 0, 0,
         Outcome::PlusInfinity },
 };
-INSTANTIATE_TEST_SUITE_P(FurtherEdges, NumberEntry, ::testing::ValuesIn(kFurtherEdges),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FurtherEdges, NumberEntry, ::testing::ValuesIn(kFurtherEdges), testing::RowName());
 
 TEST(NumberEntryValue, RoundsToDoubleOnceFromTheExtendedResult)
 {

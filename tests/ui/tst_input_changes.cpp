@@ -3,11 +3,14 @@
 
 #include "form_design.h"
 #include "input_combo_box.h"
+#include "link_tables.h"
 #include "window_driver.h"
 
 #include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace kestrano;
 using namespace kestrano::test;
@@ -43,11 +46,32 @@ void perform(WindowDriver& driver, const Step& step)
     }
 }
 
-using Expected = QList<QPair<QString, QString>>;
+namespace shared = kestrano::testing;
+using shared::Texts;
+
+/// A row of the shared action table as the window performs it. A whole text
+/// at once is picked from the list, or pasted where the list has no such item.
+Step stepFor(const shared::UserAction& action)
+{
+    const QString text = QString::fromUtf8(action.text);
+    switch (action.how) {
+    case shared::How::Type:
+        return { Action::Type, action.control, text };
+    case shared::How::DoubleClick:
+        return { Action::DoubleClick, action.control, {} };
+    case shared::How::Pick:
+        break;
+    }
+    const design::InputField* input = design::findInput(action.control);
+    const bool listed = input != nullptr
+        && std::find(input->items.begin(), input->items.end(), std::string_view(action.text)) != input->items.end();
+    return { listed ? Action::Pick : Action::Paste, action.control, text };
+}
 
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(Texts)
 
 class InputChanges : public QObject {
     Q_OBJECT
@@ -67,67 +91,35 @@ private slots:
 void InputChanges::actionsGiveTheTextsOfTheHeadlessForm_data()
 {
     QTest::addColumn<Step>("step");
-    QTest::addColumn<Expected>("expected");
+    QTest::addColumn<Texts>("expected");
 
-    using E = Expected;
-    QTest::newRow("pick 60 in ComboBoxDPar")
-        << Step { Action::Pick, "ComboBoxDPar", "60" }
-        << E { { "ComboBoxGA1", "33,4" }, { "ComboBoxDPar", "60,09" }, { "LabelFI1", "1,66°" }, { "EditE1", "3,4674" },
-               { "LabelEIRP1", "W" }, { "EditRezerva", "15,56" }, { "EditRxLevel", "-54,44" }, { "ComboBoxGA2", "37" },
-               { "ComboBoxDPar2", "90,95" } };
-    QTest::newRow("pick 120 in ComboBoxDPar2")
-        << Step { Action::Pick, "ComboBoxDPar2", "120" }
-        << E { { "ComboBoxGA2", "39,4" }, { "ComboBoxDPar2", "119,9" }, { "LabelFI2", "0,834°" },
-               { "EditE2", "13,804" }, { "LabelEIRP2", "W" }, { "LabelTowerDev", "2,91cm" }, { "EditRezerva", "21,56" },
-               { "ComboBoxGA1", "37" }, { "ComboBoxDPar", "90,95" } };
-    QTest::newRow("type 6 in ComboBoxDPar")
-        << Step { Action::Type, "ComboBoxDPar", "6" } << E { { "ComboBoxGA1", "13,4" }, { "ComboBoxDPar", "6,009" } };
-    QTest::newRow("pick 10000 in ComboBoxD")
-        << Step { Action::Pick, "ComboBoxD", "10000" }
-        << E { { "ComboBoxFR", "5000" }, { "LabelRestVal", "5000m" }, { "StringGrid1[1,1]", "8,452" },
-               { "StringGrid1[2,1]", "11,95" }, { "StringGrid1[3,1]", "14,64" }, { "StringGrid1[4,1]", "16,9" },
-               { "EditLoss", "132,9" } };
-    QTest::newRow("pick 3000 in ComboBoxD")
-        << Step { Action::Pick, "ComboBoxD", "3000" } << E { { "ComboBoxFR", "1500" }, { "LabelRestVal", "1500m" } };
-    QTest::newRow("type 12345 in ComboBoxD")
-        << Step { Action::Type, "ComboBoxD", "12345" } << E { { "ComboBoxFR", "6173" }, { "LabelRestVal", "6172m" } };
-    QTest::newRow("type 05000 in ComboBoxD")
-        << Step { Action::Type, "ComboBoxD", "05000" } << E { { "ComboBoxFR", "2500" }, { "LabelRestVal", "2500m" } };
-    QTest::newRow("double-click ComboBoxFR")
-        << Step { Action::DoubleClick, "ComboBoxFR", {} }
-        << E { { "ComboBoxFR", "2500" }, { "LabelRestVal", "2500m" }, { "StringGrid1[1,1]", "5,976" },
-               { "StringGrid1[2,1]", "8,452" }, { "StringGrid1[3,1]", "10,35" }, { "StringGrid1[4,1]", "11,95" } };
-    QTest::newRow("pick 5800 in ComboBoxF") << Step { Action::Pick, "ComboBoxF", "5800" }
-                                            << E { { "ComboBoxGA1", "37" }, { "ComboBoxGA2", "37" },
-                                                   { "ComboBoxDPar", "164,6" }, { "ComboBoxDPar2", "164,6" } };
-    QTest::newRow("type 1500 in ComboBoxFR")
-        << Step { Action::Type, "ComboBoxFR", "1500" } << E { { "ComboBoxFR", "1500" }, { "LabelRestVal", "3500m" } };
+    // Every action the handlers and the command line replay, then what only
+    // the window can do.
+    for (const shared::UserAction& action : shared::kUserActions)
+        QTest::newRow(action.name) << stepFor(action) << action.expected;
     QTest::newRow("pick the second 100 in ComboBoxFR")
-        << Step { Action::Pick, "ComboBoxFR", "100" } << E { { "ComboBoxFR", "100" }, { "LabelRestVal", "4900m" } };
-    QTest::newRow("pick 0,1 in ComboBoxdBkm")
-        << Step { Action::Pick, "ComboBoxdBkm", "0,1" } << E { { "ComboBoxdBkm", "0,1" } };
+        << Step { Action::Pick, "ComboBoxFR", "100" } << Texts { { "ComboBoxFR", "100" }, { "LabelRestVal", "4900m" } };
     QTest::newRow("paste 0,5 into ComboBoxdBkm")
         << Step { Action::Paste, "ComboBoxdBkm", "0,5" }
-        << E { { "EditLoss", "129,3" }, { "EditRezerva", "16,66" }, { "LabelIntenzity", "0,00232V/m" },
+        << Texts { { "EditLoss", "129,3" }, { "EditRezerva", "16,66" }, { "LabelIntenzity", "0,00232V/m" },
                { "EditIntenzity", "67,3" } };
     QTest::newRow("type -200 in ComboBoxTowerHeight")
-        << Step { Action::Type, "ComboBoxTowerHeight", "-200" } << E { { "LabelTowerDev", "-3,84cm" } };
+        << Step { Action::Type, "ComboBoxTowerHeight", "-200" } << Texts { { "LabelTowerDev", "-3,84cm" } };
     QTest::newRow("type 28 in ComboBoxGA1")
-        << Step { Action::Type, "ComboBoxGA1", "28" } << E { { "EditE1", "1" }, { "LabelEIRP1", "W" } };
+        << Step { Action::Type, "ComboBoxGA1", "28" } << Texts { { "EditE1", "1" }, { "LabelEIRP1", "W" } };
 }
 
 void InputChanges::actionsGiveTheTextsOfTheHeadlessForm()
 {
     QFETCH(Step, step);
-    QFETCH(Expected, expected);
+    QFETCH(Texts, expected);
     WindowDriver driver;
 
     perform(driver, step);
 
-    for (const auto& [name, text] : expected) {
-        const Snapshot shown = driver.windowSnapshot();
-        QCOMPARE(QString::fromStdString(shown.at(name.toStdString())), text);
-    }
+    const Snapshot shown = driver.windowSnapshot();
+    for (const auto& [name, text] : expected)
+        QCOMPARE(QString::fromStdString(shown.at(name)), QString::fromStdString(text));
     const QString diff = differences(driver.windowSnapshot(), driver.twinSnapshot());
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     QVERIFY(driver.windowErrors().empty());

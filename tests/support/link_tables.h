@@ -1,16 +1,14 @@
 #pragma once
 
 // Inputs and the texts they must give, shared by the layers that can replay
-// them: the pass, the handlers and the command line. Texts are those of a
+// them: the pass, the handlers, the command line and the window. Texts are those of a
 // decimal-comma locale; grid cells are named "StringGrid1[column,row]".
 
-#include <string>
-#include <utility>
-#include <vector>
+#include "texts.h"
+
+#include <ostream>
 
 namespace kestrano::testing {
-
-using Texts = std::vector<std::pair<std::string, std::string>>;
 
 /// Input texts changed from the initial ones, then one pass.
 struct ChangedInputs {
@@ -18,6 +16,14 @@ struct ChangedInputs {
     Texts inputs;
     Texts expected;
 };
+
+/// The row's name and its inputs, for test output.
+inline void PrintTo(const ChangedInputs& row, std::ostream* out)
+{
+    *out << row.name << ":";
+    for (const auto& [field, text] : row.inputs)
+        *out << " " << field << "=\"" << text << "\"";
+}
 
 inline Texts join(Texts a, const Texts& b)
 {
@@ -72,11 +78,30 @@ enum class How { Pick, Type, DoubleClick };
 /// One thing a person does in the window just after start-up.
 struct UserAction {
     const char* name;
-    How how; ///< Pick: the whole text at once; Type: one key at a time
+    /// Pick: the whole text at once (in the window a pick from the list, or a
+    /// paste where the list has no such item); Type: one key at a time.
+    How how;
     const char* control;
     const char* text;
     Texts expected;
 };
+
+/// The row's name and what the person does, for test output.
+inline void PrintTo(const UserAction& action, std::ostream* out)
+{
+    *out << action.name << ": ";
+    switch (action.how) {
+    case How::Pick:
+        *out << "pick \"" << action.text << "\" in " << action.control;
+        return;
+    case How::Type:
+        *out << "type \"" << action.text << "\" in " << action.control;
+        return;
+    case How::DoubleClick:
+        *out << "double-click " << action.control;
+        return;
+    }
+}
 
 inline const UserAction kUserActions[] = {
     { "PickDish1", How::Pick, "ComboBoxDPar", "60",
@@ -87,7 +112,7 @@ inline const UserAction kUserActions[] = {
         { { "ComboBoxGA2", "39,4" }, { "ComboBoxDPar2", "119,9" }, { "LabelFI2", "0,834°" }, { "EditE2", "13,804" },
             { "LabelEIRP2", "W" }, { "LabelTowerDev", "2,91cm" }, { "EditRezerva", "21,56" }, { "ComboBoxGA1", "37" },
             { "ComboBoxDPar", "90,95" }, { "ComboBoxFR", "1000" } } },
-    { "TypedDiameterDoesNotStay", How::Pick, "ComboBoxDPar", "6",
+    { "TypedDiameterDoesNotStay", How::Type, "ComboBoxDPar", "6",
         { { "ComboBoxGA1", "13,4" }, { "ComboBoxDPar", "6,009" } } },
     { "PickLongPath", How::Pick, "ComboBoxD", "10000",
         { { "ComboBoxFR", "5000" }, { "LabelRestVal", "5000m" }, { "StringGrid1[1,1]", "8,452" },
