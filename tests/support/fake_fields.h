@@ -2,6 +2,7 @@
 
 #include "control_names.h"
 #include "field_access.h"
+#include "field_by_name.h"
 #include "texts.h"
 
 #include <array>
@@ -43,8 +44,7 @@ public:
         Texts texts(m_texts.begin(), m_texts.end());
         for (int row = 0; row < kGridRows; ++row)
             for (int column = 0; column < kGridColumns; ++column)
-                texts.emplace_back("StringGrid1[" + std::to_string(column) + "," + std::to_string(row) + "]",
-                    m_cells[static_cast<std::size_t>(cellIndex(column, row))]);
+                texts.emplace_back(cellName(column, row), m_cells[cellIndex(column, row)]);
         return texts;
     }
 
