@@ -97,6 +97,9 @@ void InputChanges::actionsGiveTheTextsOfTheHeadlessForm_data()
     // the window can do.
     for (const shared::UserAction& action : shared::kUserActions)
         QTest::newRow(action.name) << stepFor(action) << action.expected;
+    QTest::newRow("type 05000 in ComboBoxD") // the shared row pastes it whole
+        << Step { Action::Type, "ComboBoxD", "05000" }
+        << Texts { { "ComboBoxFR", "2500" }, { "LabelRestVal", "2500m" } };
     QTest::newRow("pick the second 100 in ComboBoxFR")
         << Step { Action::Pick, "ComboBoxFR", "100" } << Texts { { "ComboBoxFR", "100" }, { "LabelRestVal", "4900m" } };
     QTest::newRow("paste 0,5 into ComboBoxdBkm")
