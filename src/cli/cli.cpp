@@ -1,12 +1,19 @@
 #include "cli.h"
 
+#include "batch_runner.h"
+#include "budget_table.h"
 #include "command_line.h"
 #include "error_text.h"
 #include "field_report.h"
+#include "form_design.h"
 #include "fp_error.h"
 #include "headless_form.h"
 #include "locale_separator.h"
+#include "processor_count.h"
+#include "sweep_runner.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace kestrano::cli {
@@ -22,30 +29,37 @@ void apply(HeadlessForm& form, const Action& action)
         form.userDoubleClick();
 }
 
-} // namespace
-
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int status(ExitStatus s)
 {
-    ParseResult parsed = parseCommandLine(args);
-    if (!parsed.commandLine) {
-        err << "kestrano-calc: " << parsed.problem << "\n\n" << usageText();
-        return static_cast<int>(ExitStatus::BadCommandLine);
-    }
-    const CommandLine& line = *parsed.commandLine;
-    if (line.help) {
-        out << usageText();
-        return static_cast<int>(ExitStatus::Ok);
-    }
+    return static_cast<int>(s);
+}
 
-    auto form = std::make_unique<HeadlessForm>(line.separator.value_or(userDecimalSeparator()));
+int status(BatchOutcome outcome)
+{
+    switch (outcome) {
+    case BatchOutcome::AllRowsRan:
+        return status(ExitStatus::Ok);
+    case BatchOutcome::SomeRowFailed:
+        return status(ExitStatus::ActionFailed);
+    case BatchOutcome::UnusableHeader:
+        break;
+    }
+    return status(ExitStatus::BadCommandLine);
+}
+
+/// One link through its actions, printed as fields, JSON or a budget table.
+int runSingle(const CommandLine& line, char separator, std::ostream& out, std::ostream& err)
+{
+    auto form = std::make_unique<HeadlessForm>(separator);
     std::vector<std::pair<std::string, std::string>> errors; // action, box text
+    const bool errorsInOutput = line.json || line.budget;
     const auto attempt = [&](const std::string& source, auto&& step) {
         try {
             step();
         }
         catch (const FloatingPointError& error) {
             errors.emplace_back(source, errorBoxText(error.what()));
-            if (!line.json)
+            if (!errorsInOutput)
                 err << "error: " << errors.back().second << '\n';
         }
     };
@@ -54,12 +68,84 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     for (std::size_t i = 0; i < line.actions.size(); ++i)
         attempt(line.sources[i], [&] { apply(*form, line.actions[i]); });
 
-    const std::vector<FieldText> fields = allFieldTexts(form->fields());
-    if (line.json)
-        writeJson(out, fields, errors);
+    if (line.budget)
+        writeBudget(out, form->fields(), errors);
+    else if (line.json)
+        writeJson(out, allFieldTexts(form->fields()), errors);
     else
-        writeText(out, fields);
-    return static_cast<int>(errors.empty() ? ExitStatus::Ok : ExitStatus::ActionFailed);
+        writeText(out, allFieldTexts(form->fields()));
+    return status(errors.empty() ? ExitStatus::Ok : ExitStatus::ActionFailed);
+}
+
+BatchOptions batchOptions(const CommandLine& line, char separator, const Environment& environment)
+{
+    BatchOptions options;
+    options.format = line.jsonLines ? RowFormat::JsonLines : RowFormat::Csv;
+    options.decimalSeparator = separator;
+    options.jobs = line.jobs.value_or(processorCount());
+    options.strict = line.strict;
+    options.progress = environment.errorIsTerminal;
+    return options;
+}
+
+int runBatchFile(
+    const std::string& file, BatchOptions options, const Environment& environment, std::ostream& out, std::ostream& err)
+{
+    if (file == "-") {
+        if (environment.standardInput == nullptr) {
+            err << "kestrano-calc: no standard input to read\n";
+            return status(ExitStatus::BadCommandLine);
+        }
+        options.inputBytes = environment.standardInputBytes;
+        return status(runBatch(*environment.standardInput, options, out, err));
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        err << "kestrano-calc: cannot read " << file << '\n';
+        return status(ExitStatus::BadCommandLine);
+    }
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(file, ignored))
+        options.inputBytes = std::filesystem::file_size(file, ignored);
+    return status(runBatch(in, options, out, err));
+}
+
+int runSweepLine(const CommandLine& line, const BatchOptions& options, std::ostream& out, std::ostream& err)
+{
+    std::array<std::string, kInputCount> fixed;
+    const auto fields = design::inputFields();
+    for (const Action& action : line.actions) {
+        const auto& edit = std::get<EditAction>(action);
+        fixed[static_cast<std::size_t>(design::findInput(edit.control) - fields.data())] = edit.text;
+    }
+    return status(runSweep(line.sweeps, fixed, options, out, err));
+}
+
+} // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    return run(args, out, err, Environment {});
+}
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Environment& environment)
+{
+    ParseResult parsed = parseCommandLine(args);
+    if (!parsed.commandLine) {
+        err << "kestrano-calc: " << parsed.problem << "\nTry 'kestrano-calc --help'.\n";
+        return status(ExitStatus::BadCommandLine);
+    }
+    const CommandLine& line = *parsed.commandLine;
+    if (line.help) {
+        out << usageText();
+        return status(ExitStatus::Ok);
+    }
+    const char separator = line.separator.value_or(userDecimalSeparator());
+    if (line.batchFile)
+        return runBatchFile(*line.batchFile, batchOptions(line, separator, environment), environment, out, err);
+    if (!line.sweeps.empty())
+        return runSweepLine(line, batchOptions(line, separator, environment), out, err);
+    return runSingle(line, separator, out, err);
 }
 
 } // namespace kestrano::cli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,13 +11,22 @@ namespace kestrano::cli {
 /// Exit statuses of kestrano-calc.
 enum class ExitStatus : int { Ok = 0, ActionFailed = 1, BadCommandLine = 2 };
 
+/// What the process gives kestrano-calc besides its arguments.
+struct Environment {
+    std::istream* standardInput = nullptr; ///< for --batch -
+    std::uint64_t standardInputBytes = 0; ///< its size when it is a file, else 0
+    bool errorIsTerminal = false; ///< the progress line goes only to a terminal
+};
+
 // Runs kestrano-calc with its arguments (without the program name): starts
 // from the window just after creation, runs the actions in order and prints
 // every field. An action whose handler fails prints "error: <message>." to
-// `err` and the next action still runs.
+// `err` and the next action still runs. A malformed command line prints
+// the one problem and a hint to --help.
 //   {"freq=5800"}            -> ComboBoxDPar 164,6 ...; status 0
 //   {"ComboBoxDPar="}        -> "error: Floating point division by zero."; status 1
-//   {"--bogus"}              -> usage on `err`; status 2
+//   {"--bogus"}              -> "kestrano-calc: unknown option --bogus" on `err`; status 2
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Environment& environment);
 
 } // namespace kestrano::cli

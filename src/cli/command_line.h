@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sweep.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,12 @@ struct CommandLine {
     std::optional<char> separator; ///< none: the locale's
     bool json = false;
     bool help = false;
+    bool budget = false;
+    bool jsonLines = false;
+    bool strict = false;
+    std::optional<std::string> batchFile; ///< "-" for standard input
+    std::vector<Sweep> sweeps;
+    std::optional<unsigned> jobs; ///< none: one per processor
     std::vector<Action> actions;
     std::vector<std::string> sources; ///< each action's argument as given
 };
@@ -33,10 +41,13 @@ struct ParseResult {
     std::string problem;
 };
 
-// Parses [--separator=C] [--json] [--help] [FIELD=TEXT | dblclick ...].
+// Parses [--separator=C] [--json | --budget] [--help] [FIELD=TEXT | dblclick ...],
+// or a batch: --batch FILE [--strict], or a sweep: --sweep FIELD=START:STOP:STEP
+// (once or twice) [FIELD=TEXT ...]; either with [--jsonl] [--jobs N].
 // FIELD is a control name or its short alias; TEXT is taken byte for byte.
 //   {"freq=5800", "dblclick"} -> edit ComboBoxF "5800", double click
-//   {"--separator=,."}        -> problem "--separator takes exactly one character"
+//   {"=5"}                    -> problem "the field name is missing in '=5' ..."
+//   {"--separator=5"}         -> problem "--separator=5: ..." (a digit cannot separate decimals)
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 
 /// The usage text, with every field's quantity and unit.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "batch_row.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrano::cli {
+
+/// What the header of a batch file makes of each column.
+struct BatchColumns {
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::array<std::size_t, kInputCount> inputColumn; ///< column of each input, or kNone
+    std::vector<std::size_t> passedThrough; ///< columns written out unchanged, in order
+    std::vector<std::string> passedThroughNames;
+
+    /// The input texts of a row, by these columns (a missing cell is empty).
+    LinkInputs inputsOf(const std::vector<std::string>& cells) const;
+};
+
+/// The mapping, or the reason the header cannot be used.
+struct HeaderMapping {
+    std::optional<BatchColumns> columns;
+    std::string problem;
+};
+
+// Maps the header's names to the inputs: a control name or its alias, in any
+// case, blanks around it ignored. A result column of an earlier run
+// (path_loss_db ... error) is dropped, since it is computed afresh; every
+// other column is passed through, or with `strict` refused. Two columns for
+// the same input are refused.
+//   "id;Freq;dist"   -> id passed through, freq from column 2, dist from 3
+//   "freq,ComboBoxF" -> problem "columns 1 and 2 both give ComboBoxF"
+//   "frq" (strict)   -> problem "column 1 \"frq\" names no input field"
+HeaderMapping mapHeader(const std::vector<std::string>& header, bool strict);
+
+/// Every output column name: the eleven inputs' aliases, the results, "error".
+std::vector<std::string_view> computedColumnNames();
+
+} // namespace kestrano::cli

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "batch_row.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrano::cli {
+
+enum class RowFormat { Csv, JsonLines };
+
+/// How batch rows are written: the format, the CSV delimiter and the names
+/// of the columns passed through from the input.
+struct RowWriter {
+    RowFormat format = RowFormat::Csv;
+    char delimiter = ',';
+    std::vector<std::string> passedThroughNames;
+
+    /// The CSV header line; empty for JSON Lines, which has none.
+    std::string header() const;
+
+    // Appends one row: the passed-through cells, then the link's values, or
+    // for a row that could not be read (`link` null) empty values; then the
+    // error text. CSV cells are quoted when they hold the delimiter, a quote
+    // or a line break (RFC 4180); a JSON line holds the same texts as
+    // strings, named by the header's names.
+    //   CSV ',' : id "A,1" -> "\"A,1\",10500,...,19,16 -> quoted when ',' is the separator
+    //   JSONL   : {"id":"A,1","freq":"10500",...,"error":""}
+    void appendRow(std::string& out, std::span<const std::string_view> passedThrough, const LinkResult* link,
+        std::string_view error) const;
+};
+
+/// A CSV cell as written: quoted, with quotes doubled, when it holds the
+/// delimiter, a quote, CR or LF.
+///   "5,8" with ',' -> "\"5,8\""     "5,8" with ';' -> "5,8"     "a\"b" -> "\"a\"\"b\""
+void appendCsvCell(std::string& out, std::string_view cell, char delimiter);
+
+} // namespace kestrano::cli

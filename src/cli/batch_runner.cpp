@@ -1,0 +1,74 @@
+#include "batch_runner.h"
+
+#include "batch_columns.h"
+#include "csv_reader.h"
+#include "ordered_workers.h"
+#include "progress_line.h"
+
+namespace kestrano::cli {
+
+BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostream& out, std::ostream& err)
+{
+    CsvReader reader(in);
+    CsvRecord header;
+    const bool hasHeader = reader.readHeader(header);
+    const HeaderMapping mapping = mapHeader(header.cells, options.strict);
+    if (!mapping.columns) {
+        err << "kestrano-calc: line " << header.firstLine << ": " << mapping.problem << '\n';
+        return BatchOutcome::UnusableHeader;
+    }
+    const BatchColumns& columns = *mapping.columns;
+    const RowWriter writer { options.format, reader.delimiter(), columns.passedThroughNames };
+    if (hasHeader && reader.hadByteOrderMark() && options.format == RowFormat::Csv)
+        out << "\xEF\xBB\xBF";
+    out << writer.header();
+
+    const auto work = [&](RowChunk& chunk) {
+        std::vector<std::string_view> passedThrough(columns.passedThrough.size());
+        for (const CsvRecord& record : chunk.records) {
+            for (std::size_t i = 0; i < passedThrough.size(); ++i) {
+                const std::size_t column = columns.passedThrough[i];
+                passedThrough[i] = column < record.cells.size() ? record.cells[column] : std::string_view {};
+            }
+            if (!record.problem.empty()) {
+                writer.appendRow(chunk.output, passedThrough, nullptr,
+                    "line " + std::to_string(record.firstLine) + ": " + record.problem);
+                ++chunk.failed;
+                continue;
+            }
+            const LinkResult link = computeLink(columns.inputsOf(record.cells), options.decimalSeparator);
+            writer.appendRow(chunk.output, passedThrough, &link, link.error);
+            chunk.failed += link.error.empty() ? 0 : 1;
+        }
+    };
+    std::uint64_t rowsDone = 0;
+    std::uint64_t rowsFailed = 0;
+    ProgressLine progress(err, options.progress);
+    const auto deliver = [&](RowChunk& chunk) {
+        out << chunk.output;
+        rowsDone += chunk.count;
+        rowsFailed += chunk.failed;
+        progress.update(rowsDone,
+            options.inputBytes > 0 ? static_cast<double>(reader.bytesRead()) / static_cast<double>(options.inputBytes)
+                                   : -1);
+    };
+
+    OrderedWorkers workers(options.jobs, work, deliver);
+    RowChunk chunk;
+    CsvRecord record;
+    while (hasHeader && reader.next(record)) {
+        chunk.records.push_back(std::move(record));
+        if (++chunk.count == kRowsPerChunk) {
+            workers.push(std::move(chunk));
+            chunk = RowChunk {};
+        }
+    }
+    if (chunk.count > 0)
+        workers.push(std::move(chunk));
+    workers.finish();
+    progress.finish();
+    out.flush();
+    return rowsFailed > 0 ? BatchOutcome::SomeRowFailed : BatchOutcome::AllRowsRan;
+}
+
+} // namespace kestrano::cli

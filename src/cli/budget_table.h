@@ -1,0 +1,24 @@
+#pragma once
+
+#include "field_access.h"
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kestrano::cli {
+
+// The link as an aligned table for a terminal, one line per quantity:
+// English name, the window's Czech caption, value, unit; grouped as the
+// window groups them (station 1, path, station 2, margin, Fresnel zones).
+// The errors follow the table, each after the action that raised it.
+//   Station 1
+//     Frequency                Kmitočet           10500   MHz
+//     ...
+//   Errors:
+//     ComboBoxDPar=0: Floating point division by zero.
+void writeBudget(std::ostream& out, const FieldAccess& fields,
+    const std::vector<std::pair<std::string, std::string>>& errors);
+
+} // namespace kestrano::cli

@@ -1,0 +1,86 @@
+#include "line_source.h"
+
+#include <cstring>
+
+namespace kestrano::cli {
+
+std::string_view lineEndText(LineEnd end)
+{
+    switch (end) {
+    case LineEnd::Lf:
+        return "\n";
+    case LineEnd::CrLf:
+        return "\r\n";
+    case LineEnd::None:
+        break;
+    }
+    return "";
+}
+
+LineSource::LineSource(std::istream& in, std::size_t maxLineBytes)
+    : m_in(in)
+    , m_maxLineBytes(maxLineBytes)
+{
+}
+
+void LineSource::pushBack(PhysicalLine line)
+{
+    m_pushedBack.push_back(std::move(line));
+}
+
+bool LineSource::fill()
+{
+    m_begin = 0;
+    m_end = 0;
+    if (!m_in)
+        return false;
+    const std::streamsize got = m_in.rdbuf()->sgetn(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+    if (got <= 0) {
+        m_in.setstate(std::ios::eofbit);
+        return false;
+    }
+    m_end = static_cast<std::size_t>(got);
+    m_bytesRead += m_end;
+    return true;
+}
+
+bool LineSource::next(PhysicalLine& line)
+{
+    if (!m_pushedBack.empty()) {
+        line = std::move(m_pushedBack.back());
+        m_pushedBack.pop_back();
+        return true;
+    }
+    line.text.clear();
+    line.ending = LineEnd::None;
+    line.truncated = false;
+    bool any = false;
+    for (;;) {
+        if (m_begin == m_end && !fill())
+            break;
+        any = true;
+        const char* start = m_buffer.data() + m_begin;
+        const std::size_t available = m_end - m_begin;
+        const void* newline = std::memchr(start, '\n', available);
+        const std::size_t length
+            = newline != nullptr ? static_cast<std::size_t>(static_cast<const char*>(newline) - start) : available;
+        const std::size_t room = m_maxLineBytes > line.text.size() ? m_maxLineBytes - line.text.size() : 0;
+        line.text.append(start, length < room ? length : room);
+        line.truncated = line.truncated || length > room;
+        m_begin += length;
+        if (newline != nullptr) {
+            ++m_begin;
+            line.ending = LineEnd::Lf;
+            break;
+        }
+    }
+    if (!any)
+        return false;
+    if (line.ending == LineEnd::Lf && !line.text.empty() && line.text.back() == '\r' && !line.truncated) {
+        line.text.pop_back();
+        line.ending = LineEnd::CrLf;
+    }
+    return true;
+}
+
+} // namespace kestrano::cli

@@ -1,0 +1,87 @@
+#include "ordered_workers.h"
+
+namespace kestrano::cli {
+
+OrderedWorkers::OrderedWorkers(unsigned jobs, Work work, Deliver deliver)
+    : m_work(std::move(work))
+    , m_deliver(std::move(deliver))
+    , m_capacity(jobs > 1 ? 4 * static_cast<std::size_t>(jobs) : 0)
+{
+    if (jobs > 1)
+        for (unsigned i = 0; i < jobs; ++i)
+            m_threads.emplace_back([this] { workLoop(); });
+}
+
+OrderedWorkers::~OrderedWorkers()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_workAvailable.notify_all();
+    // std::jthread joins
+}
+
+void OrderedWorkers::workLoop()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_workAvailable.wait(lock, [&] { return m_stopping || m_started < m_window.size(); });
+        if (m_started >= m_window.size())
+            return;
+        // std::deque keeps references valid while slots are added at the back
+        // and delivered slots leave at the front, and this one is not done yet.
+        Slot& slot = m_window[m_started++];
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            m_work(slot.chunk);
+        }
+        catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        if (failure && !m_failure)
+            m_failure = failure;
+        slot.done = true;
+        m_chunkDone.notify_all();
+    }
+}
+
+void OrderedWorkers::deliverOldest(std::unique_lock<std::mutex>& lock)
+{
+    m_chunkDone.wait(lock, [&] { return m_window.front().done; });
+    if (m_failure)
+        std::rethrow_exception(m_failure);
+    RowChunk chunk = std::move(m_window.front().chunk);
+    m_window.pop_front();
+    --m_started;
+    lock.unlock();
+    m_deliver(chunk);
+    lock.lock();
+}
+
+void OrderedWorkers::push(RowChunk chunk)
+{
+    if (m_threads.empty()) {
+        m_work(chunk);
+        m_deliver(chunk);
+        return;
+    }
+    std::unique_lock lock(m_mutex);
+    while (m_window.size() >= m_capacity)
+        deliverOldest(lock);
+    m_window.push_back(Slot { std::move(chunk), false });
+    m_workAvailable.notify_one();
+}
+
+void OrderedWorkers::finish()
+{
+    if (m_threads.empty())
+        return;
+    std::unique_lock lock(m_mutex);
+    while (!m_window.empty())
+        deliverOldest(lock);
+}
+
+} // namespace kestrano::cli

@@ -1,0 +1,64 @@
+#include "sweep_runner.h"
+
+#include "ordered_workers.h"
+#include "progress_line.h"
+
+#include <algorithm>
+
+namespace kestrano::cli {
+
+std::uint64_t sweepRows(const std::vector<Sweep>& sweeps)
+{
+    std::uint64_t rows = 1;
+    for (const Sweep& sweep : sweeps)
+        rows *= sweep.count;
+    return rows;
+}
+
+BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const std::array<std::string, kInputCount>& fixed,
+    const BatchOptions& options, std::ostream& out, std::ostream& err)
+{
+    const RowWriter writer { options.format, options.decimalSeparator == ',' ? ';' : ',', {} };
+    out << writer.header();
+    const std::uint64_t total = sweepRows(sweeps);
+
+    const auto work = [&](RowChunk& chunk) {
+        std::array<std::string, kInputCount> texts = fixed;
+        for (std::uint64_t row = chunk.first; row < chunk.first + chunk.count; ++row) {
+            // The last sweep varies fastest: it is nested in the one before.
+            std::uint64_t rest = row;
+            for (std::size_t s = sweeps.size(); s-- > 0;) {
+                texts[sweeps[s].input] = sweeps[s].valueText(rest % sweeps[s].count, options.decimalSeparator);
+                rest /= sweeps[s].count;
+            }
+            LinkInputs inputs;
+            std::copy(texts.begin(), texts.end(), inputs.begin());
+            const LinkResult link = computeLink(inputs, options.decimalSeparator);
+            writer.appendRow(chunk.output, {}, &link, link.error);
+            chunk.failed += link.error.empty() ? 0 : 1;
+        }
+    };
+    std::uint64_t rowsDone = 0;
+    std::uint64_t rowsFailed = 0;
+    ProgressLine progress(err, options.progress);
+    const auto deliver = [&](RowChunk& chunk) {
+        out << chunk.output;
+        rowsDone += chunk.count;
+        rowsFailed += chunk.failed;
+        progress.update(rowsDone, static_cast<double>(rowsDone) / static_cast<double>(total));
+    };
+
+    OrderedWorkers workers(options.jobs, work, deliver);
+    for (std::uint64_t first = 0; first < total; first += kRowsPerChunk) {
+        RowChunk chunk;
+        chunk.first = first;
+        chunk.count = static_cast<std::size_t>(std::min<std::uint64_t>(kRowsPerChunk, total - first));
+        workers.push(std::move(chunk));
+    }
+    workers.finish();
+    progress.finish();
+    out.flush();
+    return rowsFailed > 0 ? BatchOutcome::SomeRowFailed : BatchOutcome::AllRowsRan;
+}
+
+} // namespace kestrano::cli
