@@ -11,9 +11,8 @@ namespace {
 bool sameLetters(std::string_view a, std::string_view b)
 {
     const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-        return lower(x) == lower(y);
-    });
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::string_view trimmed(std::string_view name)
@@ -69,9 +68,8 @@ HeaderMapping mapHeader(const std::vector<std::string>& header, bool strict)
         if (input != BatchColumns::kNone) {
             if (columns.inputColumn[input] != BatchColumns::kNone)
                 return { std::nullopt,
-                    "columns " + std::to_string(columns.inputColumn[input] + 1) + " and "
-                        + std::to_string(column + 1) + " both give "
-                        + std::string(design::inputFields()[input].name) };
+                    "columns " + std::to_string(columns.inputColumn[input] + 1) + " and " + std::to_string(column + 1)
+                        + " both give " + std::string(design::inputFields()[input].name) };
             columns.inputColumn[input] = column;
         }
         else if (!isResultColumn(name)) {

@@ -90,8 +90,8 @@ std::string_view staticCaption(std::string_view label)
 /// Characters on the screen: UTF-8 lead bytes (every caption is one column wide per character).
 std::size_t screenWidth(std::string_view text)
 {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
 }
 
 struct Row {
@@ -123,8 +123,8 @@ void pad(std::ostream& out, const std::string& text, std::size_t width)
 
 } // namespace
 
-void writeBudget(std::ostream& out, const FieldAccess& fields,
-    const std::vector<std::pair<std::string, std::string>>& errors)
+void writeBudget(
+    std::ostream& out, const FieldAccess& fields, const std::vector<std::pair<std::string, std::string>>& errors)
 {
     std::vector<std::vector<Row>> groups;
     std::size_t englishWidth = 0, captionWidth = 0, valueWidth = 0;

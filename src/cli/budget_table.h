@@ -18,7 +18,7 @@ namespace kestrano::cli {
 //     ...
 //   Errors:
 //     ComboBoxDPar=0: Floating point division by zero.
-void writeBudget(std::ostream& out, const FieldAccess& fields,
-    const std::vector<std::pair<std::string, std::string>>& errors);
+void writeBudget(
+    std::ostream& out, const FieldAccess& fields, const std::vector<std::pair<std::string, std::string>>& errors);
 
 } // namespace kestrano::cli

@@ -74,8 +74,8 @@ bool CsvReader::next(CsvRecord& record)
         return false;
     readRecord(std::move(first), record);
     if (record.problem.empty() && m_headerCells > 0 && record.cells.size() > m_headerCells)
-        record.problem = std::to_string(record.cells.size()) + " cells, but the header has "
-            + std::to_string(m_headerCells);
+        record.problem
+            = std::to_string(record.cells.size()) + " cells, but the header has " + std::to_string(m_headerCells);
     return true;
 }
 

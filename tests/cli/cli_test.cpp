@@ -82,14 +82,16 @@ TEST(CommandLine, AFailedActionReportsAndTheNextOneRuns)
     EXPECT_EQ(stuck.err, "error: Floating point overflow.\nerror: Floating point overflow.\n");
 }
 
-TEST(CommandLine, MalformedCommandLinesShowTheUsage)
+TEST(CommandLine, MalformedCommandLinesPointToTheHelp)
 {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>> {
              { "ComboBoxX=5" }, { "--bogus" }, { "--separator=,," }, { "--separator=" }, { "5800" }, { "Label1=x" } }) {
         const CliRun r = runWith(args);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_EQ(r.out, "") << args[0];
-        EXPECT_NE(r.err.find("Usage: kestrano-calc"), std::string::npos) << args[0];
+        EXPECT_TRUE(r.err.starts_with("kestrano-calc: ")) << args[0];
+        EXPECT_TRUE(r.err.ends_with("\nTry 'kestrano-calc --help'.\n")) << args[0];
+        EXPECT_EQ(r.err.find("Usage:"), std::string::npos) << args[0];
     }
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "cli.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kestrano::cli::testing {
+
+struct BatchRun {
+    int status;
+    std::string out;
+    std::string err;
+
+    /// The output's lines, without their line ends.
+    std::vector<std::string> lines() const
+    {
+        std::vector<std::string> result;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);)
+            result.push_back(line);
+        return result;
+    }
+};
+
+/// kestrano-calc with `args`, reading `input` as its standard input.
+inline BatchRun runWithInput(const std::string& input, std::vector<std::string> args)
+{
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    Environment environment;
+    environment.standardInput = &in;
+    const int status = run(args, out, err, environment);
+    return { status, out.str(), err.str() };
+}
+
+/// A batch from `input` with a decimal comma and the given extra options.
+inline BatchRun runBatchText(const std::string& input, std::vector<std::string> extra = {})
+{
+    std::vector<std::string> args = { "--batch", "-", "--separator=," };
+    args.insert(args.end(), extra.begin(), extra.end());
+    return runWithInput(input, args);
+}
+
+} // namespace kestrano::cli::testing

@@ -1,0 +1,274 @@
+#include "batch_fixture.h"
+#include "batch_row.h"
+#include "csv_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfenv>
+#include <map>
+#include <random>
+#include <thread>
+
+namespace kestrano::cli::testing {
+namespace {
+
+using Row = std::map<std::string, std::string>;
+
+/// The output rows of a CSV batch, each cell named by its column.
+std::vector<Row> outputRows(const std::string& csv)
+{
+    std::istringstream in(csv);
+    CsvReader reader(in);
+    CsvRecord header;
+    std::vector<Row> rows;
+    if (!reader.readHeader(header))
+        return rows;
+    for (CsvRecord record; reader.next(record);) {
+        EXPECT_EQ(record.cells.size(), header.cells.size()) << "line " << record.firstLine;
+        Row row;
+        for (std::size_t i = 0; i < header.cells.size() && i < record.cells.size(); ++i)
+            row[header.cells[i]] = record.cells[i];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+const std::string kHeader = "freq;dist;rain;ptx;prx;gain1;gain2;obstacle;dish1;dish2;mast;path_loss_db;"
+                            "fade_margin_db;rx_level_dbm;rx_level_dbuv;eirp1;eirp1_unit;eirp2;eirp2_unit;"
+                            "field_strength_dbuv_m;field_strength_v_m;half_beamwidth1_deg;half_beamwidth2_deg;"
+                            "mast_deviation_cm;obstacle_to_station2_m;fresnel1_m;fresnel2_m;fresnel3_m;fresnel4_m;error";
+
+TEST(BatchOutput, HeaderPassesThroughColumnsThenTheFieldsByAlias)
+{
+    const BatchRun r = runBatchText("id;Freq;site\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "id;site;" + kHeader + "\n");
+}
+
+TEST(BatchOutput, AnEmptyInputGivesTheHeaderAloneWithCommas)
+{
+    std::string header = kHeader;
+    std::replace(header.begin(), header.end(), ';', ',');
+    EXPECT_EQ(runBatchText("").out, header + "\n");
+}
+
+/// One input row and the output cells it must give.
+struct RowCase {
+    const char* name;
+    std::string header;
+    std::string row;
+    Row expected;
+};
+
+const RowCase kRowCases[] = {
+    { "NoInputIsTheInitialWindowWithTheObstacleAtMidPath", "id", "a",
+        { { "id", "a" }, { "freq", "10500" }, { "dish1", "90,95" }, { "dish2", "90,95" }, { "obstacle", "2500" },
+            { "obstacle_to_station2_m", "2500" }, { "fade_margin_db", "19,16" }, { "path_loss_db", "126,8" },
+            { "rx_level_dbm", "-50,84" }, { "rx_level_dbuv", "56,14" }, { "eirp1", "7,9433" }, { "eirp1_unit", "W" },
+            { "fresnel1_m", "5,976" }, { "fresnel4_m", "11,95" }, { "error", "" } } },
+    { "UnitSuffixesAreStripped", "obstacle", "1000",
+        { { "obstacle", "1000" }, { "obstacle_to_station2_m", "4000" }, { "half_beamwidth1_deg", "1,1" },
+            { "mast_deviation_cm", "3,84" }, { "field_strength_v_m", "0,00309" }, { "field_strength_dbuv_m", "69,8" },
+            { "fresnel1_m", "4,781" } } },
+    { "ObstacleBeyondThePathIsMovedByThePass", "obstacle", "6000",
+        { { "obstacle", "2500" }, { "obstacle_to_station2_m", "2500" } } },
+    { "EmptyCellKeepsTheInitialText", "freq;gain1", ";20", { { "freq", "10500" }, { "gain1", "20" } } },
+    { "DishOverridesTheGainOfTheSameRow", "gain1;dish1", "20;60",
+        { { "gain1", "33,4" }, { "dish1", "60,09" }, { "half_beamwidth1_deg", "1,66" }, { "eirp1", "3,4674" },
+            { "eirp1_unit", "W" }, { "gain2", "37" }, { "dish2", "90,95" } } },
+    { "SecondDish", "dish2", "120",
+        { { "gain2", "39,4" }, { "dish2", "119,9" }, { "half_beamwidth2_deg", "0,834" }, { "mast_deviation_cm", "2,91" },
+            { "gain1", "37" } } },
+    { "DishAtTheRowsFrequency", "freq;dish1", "5800;60", { { "gain1", "28,2" }, { "dish1", "59,78" } } },
+    { "ColumnsByControlNameInAnyCase", "COMBOBOXF; comboboxdpar2 ;Dist", "5800;60;10000",
+        { { "freq", "5800" }, { "dist", "10000" }, { "obstacle", "5000" }, { "gain2", "28,2" } } },
+    { "TextsAreKeptByteForByte", "rain;ptx", "0,5; 2 dBm",
+        { { "rain", "0,5" }, { "ptx", " 2 dBm" }, { "path_loss_db", "129,3" } } },
+    { "AFailingDishIsReportedAndTheNextStepsRun", "dish1;dish2", "0;120",
+        { { "error", "Floating point division by zero." }, { "gain1", "37" }, { "gain2", "39,4" },
+            { "obstacle", "2500" } } },
+    { "EveryErrorOfTheRowIsListed", "dish1;dish2;obstacle", "0;-60;1000",
+        { { "error", "Floating point division by zero.; Invalid floating point operation." },
+            { "obstacle", "1000" } } },
+    { "AFailingCreationPassLeavesThePlaceholders", "ptx;obstacle", "1e400;1000",
+        { { "error", "Floating point overflow." }, { "path_loss_db", "126,8" }, { "fade_margin_db", "" },
+            { "half_beamwidth1_deg", "30" }, { "eirp1_unit", "mW" } } },
+};
+
+class BatchRowRule : public ::testing::TestWithParam<RowCase> { };
+
+TEST_P(BatchRowRule, GivesTheWindowsTexts)
+{
+    const RowCase& c = GetParam();
+    const BatchRun r = runBatchText(c.header + "\n" + c.row + "\n");
+    const std::vector<Row> rows = outputRows(r.out);
+    ASSERT_EQ(rows.size(), 1U) << r.out;
+    for (const auto& [column, text] : c.expected)
+        EXPECT_EQ(rows[0].at(column), text) << column;
+    EXPECT_EQ(r.status, rows[0].at("error").empty() ? 0 : 1);
+}
+INSTANTIATE_TEST_SUITE_P(Rows, BatchRowRule, ::testing::ValuesIn(kRowCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BatchOutput, AValueHoldingTheDelimiterIsQuoted)
+{
+    const BatchRun r = runBatchText("site,rain\n\"Hill \"\"A\"\", north\",\"0,5\"\n");
+    const std::vector<std::string> lines = r.lines();
+    ASSERT_EQ(lines.size(), 2U) << r.out;
+    EXPECT_TRUE(lines[1].starts_with("\"Hill \"\"A\"\", north\",10500,5000,\"0,5\",2,-70,37,37,2500,\"90,95\","))
+        << lines[1];
+    EXPECT_EQ(outputRows(r.out)[0].at("rain"), "0,5");
+}
+
+TEST(BatchOutput, JsonLinesHoldTheSameTextsUnderTheSameNames)
+{
+    const BatchRun r = runBatchText("id;dish1\n\"7\"\"\";0\n", { "--jsonl" });
+    const std::vector<std::string> lines = r.lines();
+    ASSERT_EQ(lines.size(), 1U) << r.out;
+    EXPECT_TRUE(lines[0].starts_with("{\"id\":\"7\\\"\",\"freq\":\"10500\",\"dist\":\"5000\",")) << lines[0];
+    EXPECT_NE(lines[0].find("\"half_beamwidth1_deg\":\"1,1\""), std::string::npos);
+    EXPECT_TRUE(lines[0].ends_with(",\"error\":\"Floating point division by zero.\"}")) << lines[0];
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST(BatchInput, AMalformedRowGivesOneRowWithItsPassedThroughCellsAndTheLine)
+{
+    const BatchRun r = runBatchText("id;freq;site\r\nA;5800;x\r\nB;\"6000;y\r\nC;7000;z\r\nD;1;2;3\r\n");
+    const std::vector<Row> rows = outputRows(r.out);
+    ASSERT_EQ(rows.size(), 4U) << r.out;
+    EXPECT_EQ(rows[1].at("id"), "B");
+    EXPECT_EQ(rows[1].at("site"), "");
+    EXPECT_EQ(rows[1].at("freq"), "");
+    EXPECT_EQ(rows[1].at("error"), "line 3: unbalanced quote in column 2");
+    EXPECT_EQ(rows[2].at("freq"), "7000");
+    EXPECT_EQ(rows[3].at("id"), "D");
+    EXPECT_EQ(rows[3].at("site"), "2");
+    EXPECT_EQ(rows[3].at("error"), "line 5: 4 cells, but the header has 3");
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST(BatchInput, ByteOrderMarkIsKeptAndLineEndsBecomeLf)
+{
+    const BatchRun r = runBatchText("\xEF\xBB\xBFid;freq\r\n1;5800\r\n");
+    EXPECT_TRUE(r.out.starts_with("\xEF\xBB\xBFid;freq;dist;")) << r.out;
+    EXPECT_EQ(r.out.find('\r'), std::string::npos);
+}
+
+TEST(BatchInput, UnknownColumnsPassThroughUnlessStrict)
+{
+    const BatchRun lenient = runBatchText("id;frq\n1;5800\n");
+    EXPECT_EQ(lenient.status, 0);
+    EXPECT_EQ(outputRows(lenient.out)[0].at("frq"), "5800");
+    EXPECT_EQ(outputRows(lenient.out)[0].at("freq"), "10500");
+
+    const BatchRun strict = runBatchText("id;frq\n1;5800\n", { "--strict" });
+    EXPECT_EQ(strict.status, 2);
+    EXPECT_EQ(strict.out, "");
+    EXPECT_EQ(strict.err, "kestrano-calc: line 1: column 1 \"id\" names no input field (--strict)\n");
+
+    EXPECT_EQ(runBatchText("freq;path_loss_db;error\n5800;1;x\n", { "--strict" }).status, 0);
+}
+
+TEST(BatchInput, TwoColumnsForOneFieldAreRefused)
+{
+    const BatchRun r = runBatchText("freq;id;ComboBoxF\n1;2;3\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "kestrano-calc: line 1: columns 1 and 3 both give ComboBoxF\n");
+}
+
+TEST(BatchInput, AnOutputFileReadsBackToItself)
+{
+    const BatchRun first = runBatchText("id;freq;dist;dish1\nA;5800;12000;60\nB;18000;3000;\n");
+    const BatchRun again = runBatchText(first.out);
+    EXPECT_EQ(again.out, first.out);
+}
+
+TEST(BatchInput, AMissingFileIsACommandLineError)
+{
+    const BatchRun r = runWithInput("", { "--batch", "/nonexistent/links.csv" });
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "kestrano-calc: cannot read /nonexistent/links.csv\n");
+}
+
+/// Rows of every kind: plain, with dish edits, failing, malformed, quoted.
+std::string variedBatch(std::size_t rows)
+{
+    std::mt19937 random(11);
+    const char* const dishes[] = { "", "30", "60", "0", "-60", "120", "abc" };
+    const char* const extras[] = { "", "\"a;b\"", "\"unclosed", "x;y;z;w", "\"q\"\"q\"" };
+    std::string text = "id;freq;dist;dish1;dish2;ptx;obstacle;note\n";
+    for (std::size_t i = 0; i < rows; ++i) {
+        text += std::to_string(i) + ";" + std::to_string(150 + random() % 80000) + ";"
+            + std::to_string(random() % 40000) + ";" + dishes[random() % 7] + ";" + dishes[random() % 7] + ";"
+            + (random() % 50 == 0 ? "1e400" : std::to_string(random() % 30)) + ";"
+            + (random() % 3 == 0 ? std::to_string(random() % 20000) : "") + ";" + extras[random() % 5]
+            + (random() % 2 ? "\r\n" : "\n");
+    }
+    return text;
+}
+
+TEST(BatchJobs, OneJobAndEightJobsWriteTheSameBytes)
+{
+    const std::string input = variedBatch(3000);
+    const BatchRun one = runBatchText(input, { "--jobs", "1" });
+    const BatchRun eight = runBatchText(input, { "--jobs=8" });
+    EXPECT_EQ(one.status, 1);
+    EXPECT_EQ(eight.status, one.status);
+    EXPECT_GT(one.lines().size(), 3000U);
+    EXPECT_TRUE(one.out == eight.out);
+
+    const BatchRun jsonOne = runBatchText(input, { "--jobs", "1", "--jsonl" });
+    const BatchRun jsonEight = runBatchText(input, { "--jobs", "8", "--jsonl" });
+    EXPECT_TRUE(jsonOne.out == jsonEight.out);
+}
+
+TEST(BatchRows, EachRowEqualsTheSameLinkRunAlone)
+{
+    // A row of the batch and the same link typed into a fresh window: the
+    // inputs, the obstacle (given, or a double click), then the dishes.
+    const std::string input = "freq;dist;obstacle;dish1;dish2;gain2\n"
+                              "5800;12000;;60;;\n"
+                              "18000;3000;1000;;90;\n"
+                              "24000;700;;;;12\n";
+    const std::vector<Row> rows = outputRows(runBatchText(input).out);
+    const std::vector<std::vector<std::string>> alone = {
+        { "freq=5800", "dist=12000", "dish1=60", "dblclick" },
+        { "freq=18000", "dist=3000", "obstacle=1000", "dish2=90" },
+        { "freq=24000", "dist=700", "gain2=12", "dblclick" },
+    };
+    ASSERT_EQ(rows.size(), alone.size());
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+        std::vector<std::string> args = { "--separator=," };
+        args.insert(args.end(), alone[i].begin(), alone[i].end());
+        const BatchRun single = runWithInput("", args);
+        EXPECT_NE(single.out.find("ComboBoxFR\t" + rows[i].at("obstacle") + "\n"), std::string::npos) << i;
+        EXPECT_NE(single.out.find("EditRezerva\t" + rows[i].at("fade_margin_db") + "\n"), std::string::npos) << i;
+        EXPECT_NE(single.out.find("ComboBoxGA1\t" + rows[i].at("gain1") + "\n"), std::string::npos) << i;
+        EXPECT_NE(single.out.find("LabelTowerDev\t" + rows[i].at("mast_deviation_cm") + "cm\n"), std::string::npos)
+            << i;
+        EXPECT_NE(single.out.find("StringGrid1[4,1]\t" + rows[i].at("fresnel4_m") + "\n"), std::string::npos) << i;
+    }
+}
+
+TEST(BatchThreads, ALinkLeavesNoFloatingPointStateBehind)
+{
+    // Failing steps included: the checks are on values, so no mode or
+    // exception mask of the worker thread changes.
+    std::thread worker([] {
+        const int rounding = std::fegetround();
+        const int trapped = fegetexcept();
+        for (const char* dish : { "0", "-60", "1e400", "60" }) {
+            LinkInputs inputs {};
+            inputs[8] = dish;
+            inputs[3] = "1e400";
+            computeLink(inputs, ',');
+        }
+        EXPECT_EQ(std::fegetround(), rounding);
+        EXPECT_EQ(fegetexcept(), trapped);
+    });
+    worker.join();
+}
+
+} // namespace
+} // namespace kestrano::cli::testing

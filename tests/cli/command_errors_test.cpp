@@ -1,0 +1,77 @@
+#include "batch_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrano::cli::testing {
+namespace {
+
+/// A malformed command line and the one problem it must name.
+struct ErrorCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string problem;
+};
+
+const std::string kSeparatorRule
+    = "it takes one printable ASCII character other than a digit, '+', '-', 'E', 'e' or a blank, such as "
+      "--separator=, or --separator=.";
+
+const ErrorCase kErrors[] = {
+    { "MissingFieldName", { "=5" }, "the field name is missing in '=5' (expected FIELD=TEXT, such as freq=5800)" },
+    { "UnknownField", { "ComboBoxX=5" }, "unknown field ComboBoxX" },
+    { "NotAnAction", { "5800" }, "not an action: 5800 (expected FIELD=TEXT or dblclick)" },
+    { "UnknownOption", { "--bogus" }, "unknown option --bogus" },
+    { "SeparatorWithoutValue", { "--separator" }, "--separator needs a value: " + kSeparatorRule },
+    { "SeparatorEmpty", { "--separator=" }, "--separator needs a value: " + kSeparatorRule },
+    { "SeparatorTwoCharacters", { "--separator=,," }, "--separator=,,: " + kSeparatorRule },
+    { "SeparatorDigit", { "--separator=5" }, "--separator=5: " + kSeparatorRule },
+    { "SeparatorSign", { "--separator=-" }, "--separator=-: " + kSeparatorRule },
+    { "SeparatorLetterE", { "--separator=E" }, "--separator=E: " + kSeparatorRule },
+    { "SeparatorBlank", { "--separator= " }, "--separator= : " + kSeparatorRule },
+    { "SeparatorControl", { "--separator=\t" }, "--separator=\t: " + kSeparatorRule },
+    { "SeparatorNonAscii", { "--separator=\xC2\xB7" }, "--separator=\xC2\xB7: " + kSeparatorRule },
+    { "BatchWithoutFile", { "--batch" }, "--batch needs a file name, or - for standard input" },
+    { "BatchWithActions", { "--batch", "-", "freq=5800" },
+        "--batch takes the links from the file: freq=5800 cannot be used with it" },
+    { "JobsZero", { "--batch", "-", "--jobs", "0" }, "--jobs takes a whole number from 1 to 1024" },
+    { "JobsNotANumber", { "--batch", "-", "--jobs=many" }, "--jobs takes a whole number from 1 to 1024" },
+    { "JobsAlone", { "--jobs", "2" }, "--jobs needs --batch or --sweep" },
+    { "JsonLinesAlone", { "--jsonl" }, "--jsonl needs --batch or --sweep" },
+    { "StrictWithoutBatch", { "--strict" }, "--strict needs --batch" },
+    { "JsonWithBatch", { "--json", "--batch", "-" }, "--json writes one link: use --jsonl with --batch or --sweep" },
+    { "BudgetWithJson", { "--budget", "--json" },
+        "--budget shows one link: it cannot be used with --batch, --sweep or --json" },
+};
+
+class MalformedCommandLine : public ::testing::TestWithParam<ErrorCase> { };
+
+TEST_P(MalformedCommandLine, PrintsTheOneProblemAndAHint)
+{
+    const BatchRun r = runWithInput("", GetParam().args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "kestrano-calc: " + GetParam().problem + "\nTry 'kestrano-calc --help'.\n");
+}
+INSTANTIATE_TEST_SUITE_P(Arguments, MalformedCommandLine, ::testing::ValuesIn(kErrors),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineSeparator, AcceptsPunctuationOtherThanSigns)
+{
+    for (const char* separator : { "--separator=,", "--separator=.", "--separator=;", "--separator=_" }) {
+        const BatchRun r = runWithInput("", { separator, "rain=0,5" });
+        EXPECT_EQ(r.status, 0) << separator;
+        EXPECT_NE(r.out.find(std::string("EditLoss\t129") + separator[12] + "3\n"), std::string::npos) << separator;
+    }
+}
+
+TEST(CommandLineHelp, DescribesTheRowRuleAndGivesExamples)
+{
+    const BatchRun r = runWithInput("", { "--help" });
+    EXPECT_EQ(r.status, 0);
+    for (const char* text : { "--batch FILE", "freshly created window", "dish1, then dish2",
+             "the obstacle goes to mid-path", "--sweep dist=1000:20000:1000", "A-12 Hill;18000;24500;60;60;0,5" })
+        EXPECT_NE(r.out.find(text), std::string::npos) << text;
+}
+
+} // namespace
+} // namespace kestrano::cli::testing
