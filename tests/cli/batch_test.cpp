@@ -34,10 +34,11 @@ std::vector<Row> outputRows(const std::string& csv)
     return rows;
 }
 
-const std::string kHeader = "freq;dist;rain;ptx;prx;gain1;gain2;obstacle;dish1;dish2;mast;path_loss_db;"
-                            "fade_margin_db;rx_level_dbm;rx_level_dbuv;eirp1;eirp1_unit;eirp2;eirp2_unit;"
-                            "field_strength_dbuv_m;field_strength_v_m;half_beamwidth1_deg;half_beamwidth2_deg;"
-                            "mast_deviation_cm;obstacle_to_station2_m;fresnel1_m;fresnel2_m;fresnel3_m;fresnel4_m;error";
+const std::string kHeader
+    = "freq;dist;rain;ptx;prx;gain1;gain2;obstacle;dish1;dish2;mast;path_loss_db;"
+      "fade_margin_db;rx_level_dbm;rx_level_dbuv;eirp1;eirp1_unit;eirp2;eirp2_unit;"
+      "field_strength_dbuv_m;field_strength_v_m;half_beamwidth1_deg;half_beamwidth2_deg;"
+      "mast_deviation_cm;obstacle_to_station2_m;fresnel1_m;fresnel2_m;fresnel3_m;fresnel4_m;error";
 
 TEST(BatchOutput, HeaderPassesThroughColumnsThenTheFieldsByAlias)
 {
@@ -78,8 +79,8 @@ const RowCase kRowCases[] = {
         { { "gain1", "33,4" }, { "dish1", "60,09" }, { "half_beamwidth1_deg", "1,66" }, { "eirp1", "3,4674" },
             { "eirp1_unit", "W" }, { "gain2", "37" }, { "dish2", "90,95" } } },
     { "SecondDish", "dish2", "120",
-        { { "gain2", "39,4" }, { "dish2", "119,9" }, { "half_beamwidth2_deg", "0,834" }, { "mast_deviation_cm", "2,91" },
-            { "gain1", "37" } } },
+        { { "gain2", "39,4" }, { "dish2", "119,9" }, { "half_beamwidth2_deg", "0,834" },
+            { "mast_deviation_cm", "2,91" }, { "gain1", "37" } } },
     { "DishAtTheRowsFrequency", "freq;dish1", "5800;60", { { "gain1", "28,2" }, { "dish1", "59,78" } } },
     { "ColumnsByControlNameInAnyCase", "COMBOBOXF; comboboxdpar2 ;Dist", "5800;60;10000",
         { { "freq", "5800" }, { "dist", "10000" }, { "obstacle", "5000" }, { "gain2", "28,2" } } },
@@ -108,8 +109,8 @@ TEST_P(BatchRowRule, GivesTheWindowsTexts)
         EXPECT_EQ(rows[0].at(column), text) << column;
     EXPECT_EQ(r.status, rows[0].at("error").empty() ? 0 : 1);
 }
-INSTANTIATE_TEST_SUITE_P(Rows, BatchRowRule, ::testing::ValuesIn(kRowCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BatchRowRule, ::testing::ValuesIn(kRowCases), [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BatchOutput, AValueHoldingTheDelimiterIsQuoted)
 {

@@ -33,13 +33,17 @@ const CsvCase kCases[] = {
     { "TieGoesToTheFirstSeen", "a;b,c\n1;2,3\n", ';', { "a", "b,c" }, { { 2, 2, { "1", "2,3" } } } },
     { "QuotedDelimiterInHeaderIsNotCounted", "\"a;b\",c\n1,2\n", ',', { "a;b", "c" }, { { 2, 2, { "1", "2" } } } },
     { "SingleColumn", "freq\n5800\n", ',', { "freq" }, { { 2, 2, { "5800" } } } },
-    { "ByteOrderMarkSkipped", "\xEF\xBB\xBF" "freq;dist\n1;2\n", ';', { "freq", "dist" }, { { 2, 2, { "1", "2" } } } },
+    { "ByteOrderMarkSkipped",
+        "\xEF\xBB\xBF"
+        "freq;dist\n1;2\n",
+        ';', { "freq", "dist" }, { { 2, 2, { "1", "2" } } } },
     { "CrLfLineEnds", "freq,dist\r\n1,2\r\n3,4", ',', { "freq", "dist" },
         { { 2, 2, { "1", "2" } }, { 3, 3, { "3", "4" } } } },
     { "QuotedDelimiterQuoteAndLineBreak", "id;note\n1;\"a;b \"\"x\"\"\r\nc\"\n2;z\n", ';', { "id", "note" },
         { { 2, 3, { "1", "a;b \"x\"\r\nc" } }, { 4, 4, { "2", "z" } } } },
     { "EmptyQuotedCellAndEmptyCells", "a,b,c\n\"\",,\n", ',', { "a", "b", "c" }, { { 2, 2, { "", "", "" } } } },
-    { "StrayQuoteInsideACellIsText", "id,dish\n1,24\" grid\n", ',', { "id", "dish" }, { { 2, 2, { "1", "24\" grid" } } } },
+    { "StrayQuoteInsideACellIsText", "id,dish\n1,24\" grid\n", ',', { "id", "dish" },
+        { { 2, 2, { "1", "24\" grid" } } } },
     { "EmptyLinesSkippedButCounted", "\nfreq\n\n5800\r\n\r\n6000\n", ',', { "freq" },
         { { 4, 4, { "5800" } }, { 6, 6, { "6000" } } } },
     { "FewerCellsThanTheHeader", "a,b,c\n1\n", ',', { "a", "b", "c" }, { { 2, 2, { "1" } } } },
@@ -82,8 +86,8 @@ TEST_P(CsvReading, GivesTheRecordsOfTheLines)
         EXPECT_EQ(records[i].problem, c.records[i].problem) << "record " << i;
     }
 }
-INSTANTIATE_TEST_SUITE_P(EdgeCases, CsvReading, ::testing::ValuesIn(kCases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, CsvReading, ::testing::ValuesIn(kCases), [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvReaderLimits, AnOverlongLineIsOneMalformedRecordAndTheNextLineStillReads)
 {

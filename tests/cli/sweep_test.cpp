@@ -36,8 +36,8 @@ TEST_P(SweepValues, AreStartPlusIStepsAtFifteenDigits)
         values.push_back(parsed.sweep->valueText(i, ','));
     EXPECT_EQ(values, GetParam().values);
 }
-INSTANTIATE_TEST_SUITE_P(Specs, SweepValues, ::testing::ValuesIn(kSweeps),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Specs, SweepValues, ::testing::ValuesIn(kSweeps), [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {
     const char* name;
@@ -47,12 +47,17 @@ struct RefusalCase {
 
 const RefusalCase kRefusals[] = {
     { "ZeroStep", { "--sweep", "dist=1:10:0" }, "--sweep dist=1:10:0: the step is zero" },
-    { "StepAwayFromStop", { "--sweep", "dist=10:1:1" }, "--sweep dist=10:1:1: a step of 1 never gets from START to STOP" },
+    { "StepAwayFromStop", { "--sweep", "dist=10:1:1" },
+        "--sweep dist=10:1:1: a step of 1 never gets from START to STOP" },
     { "NotANumber", { "--sweep", "dist=1:x:1" }, "--sweep dist=1:x:1: STOP \"x\" is not a number" },
     { "InfinityIsNotANumber", { "--sweep", "dist=1:inf:1" }, "--sweep dist=1:inf:1: STOP \"inf\" is not a number" },
-    { "MissingField", { "--sweep=" "=1:2:1" }, "--sweep =1:2:1: the field name is missing before '='" },
+    { "MissingField",
+        { "--sweep="
+          "=1:2:1" },
+        "--sweep =1:2:1: the field name is missing before '='" },
     { "UnknownField", { "--sweep", "frq=1:2:1" }, "--sweep frq=1:2:1: unknown field frq" },
-    { "MissingPart", { "--sweep", "dist=1:2" }, "--sweep dist=1:2: expected FIELD=START:STOP:STEP, such as dist=1000:20000:1000" },
+    { "MissingPart", { "--sweep", "dist=1:2" },
+        "--sweep dist=1:2: expected FIELD=START:STOP:STEP, such as dist=1000:20000:1000" },
     { "NoSpec", { "--sweep" }, "--sweep needs FIELD=START:STOP:STEP, such as --sweep dist=1000:20000:1000" },
     { "TooManyValues", { "--sweep", "dist=0:1e7:1" }, "--sweep dist=0:1e7:1: more than 10000000 values" },
     { "TooManyRowsNested", { "--sweep", "dist=1:5000:1", "--sweep", "freq=1:2001:1" },
@@ -60,7 +65,8 @@ const RefusalCase kRefusals[] = {
     { "ThreeSweeps", { "--sweep", "dist=1:2:1", "--sweep", "freq=1:2:1", "--sweep", "ptx=1:2:1" },
         "at most two --sweep can be nested" },
     { "DoubleClickBeside", { "--sweep", "dist=1:2:1", "dblclick" },
-        "dblclick cannot be used with --sweep: a swept link puts the obstacle at mid-path unless obstacle=TEXT is given" },
+        "dblclick cannot be used with --sweep: a swept link puts the obstacle at mid-path unless obstacle=TEXT is "
+        "given" },
     { "SweptAndGiven", { "--sweep", "dist=1:2:1", "ComboBoxD=5" }, "ComboBoxD is both swept and given" },
     { "GivenTwice", { "--sweep", "dist=1:2:1", "freq=5", "ComboBoxF=6" }, "ComboBoxF is given twice" },
     { "WithBatch", { "--sweep", "dist=1:2:1", "--batch", "-" }, "--batch and --sweep cannot be used together" },
@@ -102,7 +108,8 @@ TEST(SweepRows, DelimiterIsCommaUnlessTheSeparatorIsOne)
 
 TEST(SweepRows, EightJobsWriteWhatOneJobWrites)
 {
-    const std::vector<std::string> args = { "--separator=,", "--sweep", "dist=0:20000:7", "--sweep", "dish2=-10:50:20" };
+    const std::vector<std::string> args
+        = { "--separator=,", "--sweep", "dist=0:20000:7", "--sweep", "dish2=-10:50:20" };
     std::vector<std::string> one = args, eight = args;
     one.insert(one.end(), { "--jobs", "1" });
     eight.insert(eight.end(), { "--jobs", "8" });
