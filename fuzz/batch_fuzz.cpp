@@ -77,8 +77,8 @@ std::vector<bool> nonEmptyLines(std::string_view input)
     return lines;
 }
 
-void checkLinesCovered(std::string_view input, const CsvRecord& header, bool hasHeader,
-    const std::vector<CsvRecord>& records)
+void checkLinesCovered(
+    std::string_view input, const CsvRecord& header, bool hasHeader, const std::vector<CsvRecord>& records)
 {
     const std::vector<bool> lines = nonEmptyLines(input);
     std::size_t expected = 1;

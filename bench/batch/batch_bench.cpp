@@ -1,0 +1,110 @@
+// Batch throughput of kestrano-calc beside one Calculate pass, in one run:
+// the rows of a realistic batch on one core and on every core.
+#include "batch_columns.h"
+#include "batch_row.h"
+#include "batch_runner.h"
+#include "csv_reader.h"
+#include "form_design.h"
+#include "headless_form.h"
+#include "processor_count.h"
+#include "realistic_rows.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using namespace kestrano;
+
+/// One whole recalculation pass from the initial texts, formatting included.
+void BM_CalculatePass(benchmark::State& state)
+{
+    HeadlessForm window(',');
+    window.create();
+    for (auto _ : state) {
+        window.form().Calculate("ComboBoxF");
+        benchmark::ClobberMemory();
+    }
+    // The CSV report needs the same counters on every benchmark.
+    state.counters["passes_per_row"] = 1;
+    state.counters["jobs"] = 1;
+}
+BENCHMARK(BM_CalculatePass);
+
+const bench::RealisticBatch& theBatch()
+{
+    static const bench::RealisticBatch batch = bench::realisticBatch(20000);
+    return batch;
+}
+
+/// The same pass on the links of the batch: windows holding the inputs that
+/// the batch's first rows end with, recalculated in turn. The figures it
+/// writes differ from row to row, and so does the cost of writing them.
+void BM_CalculatePassOnBatchLinks(benchmark::State& state)
+{
+    std::istringstream in(theBatch().csv);
+    cli::CsvReader reader(in);
+    cli::CsvRecord record;
+    reader.readHeader(record);
+    const cli::BatchColumns columns = *cli::mapHeader(record.cells, false).columns;
+    std::vector<std::unique_ptr<HeadlessForm>> windows;
+    while (windows.size() < 1000 && reader.next(record)) {
+        const cli::LinkResult link = cli::computeLink(columns.inputsOf(record.cells), ',');
+        auto window = std::make_unique<HeadlessForm>(',');
+        for (std::size_t i = 0; i < cli::kInputCount; ++i)
+            window->fields().setText(design::inputFields()[i].name, link.values[i]);
+        window->create();
+        windows.push_back(std::move(window));
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        windows[next]->form().Calculate("ComboBoxF");
+        next = next + 1 == windows.size() ? 0 : next + 1;
+        benchmark::ClobberMemory();
+    }
+    state.counters["passes_per_row"] = 1;
+    state.counters["jobs"] = 1;
+}
+BENCHMARK(BM_CalculatePassOnBatchLinks);
+
+/// A stream buffer that drops what it is given, as /dev/null would.
+class NullBuffer : public std::streambuf {
+protected:
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+    int overflow(int c) override { return c; }
+};
+
+void runRows(benchmark::State& state, unsigned jobs)
+{
+    const bench::RealisticBatch& batch = theBatch();
+    cli::BatchOptions options;
+    options.decimalSeparator = ',';
+    options.jobs = jobs;
+    NullBuffer sink;
+    std::ostream out(&sink);
+    std::ostringstream err;
+    for (auto _ : state) {
+        std::istringstream in(batch.csv);
+        cli::runBatch(in, options, out, err);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(batch.rows));
+    state.counters["passes_per_row"] = batch.passesPerRow;
+    state.counters["jobs"] = jobs;
+}
+
+void BM_BatchOneCore(benchmark::State& state)
+{
+    runRows(state, 1);
+}
+BENCHMARK(BM_BatchOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BatchAllCores(benchmark::State& state)
+{
+    runRows(state, cli::processorCount());
+}
+BENCHMARK(BM_BatchAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
