@@ -12,6 +12,8 @@
 #include "processor_count.h"
 #include "sweep_runner.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -99,12 +101,16 @@ int runBatchFile(
         options.inputBytes = environment.standardInputBytes;
         return status(runBatch(*environment.standardInput, options, out, err));
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        err << "kestrano-calc: cannot read " << file << '\n';
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) {
+        err << "kestrano-calc: cannot read " << file << ": it is a directory\n";
         return status(ExitStatus::BadCommandLine);
     }
-    std::error_code ignored;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        err << "kestrano-calc: cannot read " << file << ": " << std::strerror(errno) << '\n';
+        return status(ExitStatus::BadCommandLine);
+    }
     if (std::filesystem::is_regular_file(file, ignored))
         options.inputBytes = std::filesystem::file_size(file, ignored);
     return status(runBatch(in, options, out, err));

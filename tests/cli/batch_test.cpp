@@ -189,7 +189,8 @@ TEST(BatchInput, AMissingFileIsACommandLineError)
 {
     const BatchRun r = runWithInput("", { "--batch", "/nonexistent/links.csv" });
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "kestrano-calc: cannot read /nonexistent/links.csv\n");
+    EXPECT_EQ(r.err, "kestrano-calc: cannot read /nonexistent/links.csv: No such file or directory\n");
+    EXPECT_EQ(runWithInput("", { "--batch", "." }).err, "kestrano-calc: cannot read .: it is a directory\n");
 }
 
 /// Rows of every kind: plain, with dish edits, failing, malformed, quoted.
