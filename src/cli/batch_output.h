@@ -22,12 +22,12 @@ struct RowWriter {
     std::string header() const;
 
     // Appends one row: the passed-through cells, then the link's values, or
-    // for a row that could not be read (`link` null) empty values; then the
+    // empty values for a row that could not be read (`link` null), then the
     // error text. CSV cells are quoted when they hold the delimiter, a quote
     // or a line break (RFC 4180); a JSON line holds the same texts as
-    // strings, named by the header's names.
-    //   CSV ',' : id "A,1" -> "\"A,1\",10500,...,19,16 -> quoted when ',' is the separator
-    //   JSONL   : {"id":"A,1","freq":"10500",...,"error":""}
+    // strings, named as the header names them.
+    //   CSV, ',' : A,1 | 10500 | 0,5 ... -> "A,1",10500,...,"0,5",...
+    //   JSONL    : {"id":"A,1","freq":"10500",...,"error":""}
     void appendRow(std::string& out, std::span<const std::string_view> passedThrough, const LinkResult* link,
         std::string_view error) const;
 };
