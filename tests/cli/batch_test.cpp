@@ -219,6 +219,7 @@ TEST(BatchJobs, OneJobAndEightJobsWriteTheSameBytes)
     EXPECT_EQ(eight.status, one.status);
     EXPECT_GT(one.lines().size(), 3000U);
     EXPECT_TRUE(one.out == eight.out);
+    EXPECT_EQ(eight.err, ""); // no progress line: standard error is no terminal here
 
     const BatchRun jsonOne = runBatchText(input, { "--jobs", "1", "--jsonl" });
     const BatchRun jsonEight = runBatchText(input, { "--jobs", "8", "--jsonl" });
