@@ -6,9 +6,10 @@ namespace kestrano::cli {
 std::string usageText()
 {
     std::string text = "Usage: kestrano-calc [--separator=C] [--json | --budget] [ACTION ...]\n"
-                       "       kestrano-calc --batch FILE [--strict] [--jsonl] [--jobs N] [--separator=C]\n"
-                       "       kestrano-calc --sweep FIELD=START:STOP:STEP [--sweep ...] [FIELD=TEXT ...]\n"
-                       "                     [--jsonl] [--jobs N] [--separator=C]\n"
+                       "  or:  kestrano-calc [--separator=C] --batch FILE [--strict] [--jsonl]\n"
+                       "           [--jobs N]\n"
+                       "  or:  kestrano-calc [--separator=C] --sweep FIELD=START:STOP:STEP [--sweep ...]\n"
+                       "           [FIELD=TEXT ...] [--jsonl] [--jobs N]\n"
                        "\n"
                        "Computes a point-to-point radio link budget exactly as the Kestrano Ombrix\n"
                        "window does. It starts from the window's initial inputs, applies each ACTION\n"
