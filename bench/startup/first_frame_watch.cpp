@@ -38,10 +38,16 @@ long long monotonicNs()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-double millisSince(long long start, long long end) { return static_cast<double>(end - start) / 1e6; }
+double millisSince(long long start, long long end)
+{
+    return static_cast<double>(end - start) / 1e6;
+}
 
 /// A window may be gone before its damage object is created; that is no error.
-int ignoreXError(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
+int ignoreXError(Display* /*display*/, XErrorEvent* /*error*/)
+{
+    return 0;
+}
 
 struct Watch {
     long long firstNs = 0;
@@ -59,7 +65,8 @@ void drainEvents(Display* display, int damageEventBase, Watch& watch)
         const long long now = monotonicNs();
         if (event.type == CreateNotify) {
             XDamageCreate(display, event.xcreatewindow.window, XDamageReportRawRectangles);
-        } else if (event.type == damageEventBase + XDamageNotify) {
+        }
+        else if (event.type == damageEventBase + XDamageNotify) {
             if (watch.reports == 0)
                 watch.firstNs = now;
             watch.lastNs = now;

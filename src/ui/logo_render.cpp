@@ -52,8 +52,8 @@ std::vector<Scale> parseScales(const QString& text)
 
 QImage render(QSvgRenderer& renderer, QSize logical, double ratio)
 {
-    const QSize device(static_cast<int>(std::ceil(logical.width() * ratio)),
-        static_cast<int>(std::ceil(logical.height() * ratio)));
+    const QSize device(
+        static_cast<int>(std::ceil(logical.width() * ratio)), static_cast<int>(std::ceil(logical.height() * ratio)));
     QImage image(device, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
