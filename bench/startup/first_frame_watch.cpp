@@ -9,8 +9,8 @@
 // such report after the program was started; the frame is done once no
 // report came for the settle time (default 300 ms). Then the program is
 // ended and the kernel's peak resident set size of the whole run is read.
-// Prints one line:
-//   first_frame_ms <ms> frame_done_ms <ms> peak_kib <KiB> damage <reports>
+// Prints one line, with the processor time (user and system) of the run:
+//   first_frame_ms <ms> frame_done_ms <ms> peak_kib <KiB> cpu_ms <ms> damage <reports>
 // Nothing inside the program is changed: it runs exactly as a user starts it.
 
 #include <X11/Xlib.h>
@@ -41,6 +41,11 @@ long long monotonicNs()
 double millisSince(long long start, long long end)
 {
     return static_cast<double>(end - start) / 1e6;
+}
+
+double millis(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
 }
 
 /// A window may be gone before its damage object is created; that is no error.
@@ -142,7 +147,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "first_frame_watch: %s showed no frame (status %d)\n", argv[1], status);
         return 1;
     }
-    std::printf("first_frame_ms %.3f frame_done_ms %.3f peak_kib %ld damage %d\n", millisSince(started, watch.firstNs),
-        millisSince(started, watch.lastNs), usage.ru_maxrss, watch.reports);
+    std::printf("first_frame_ms %.3f frame_done_ms %.3f peak_kib %ld cpu_ms %.1f damage %d\n",
+        millisSince(started, watch.firstNs), millisSince(started, watch.lastNs), usage.ru_maxrss,
+        millis(usage.ru_utime) + millis(usage.ru_stime), watch.reports);
     return 0;
 }
