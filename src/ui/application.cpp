@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QPixmap>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -25,7 +26,7 @@ namespace {
 /// plugin, although the button shows only when the menu does not fit.
 class DeferredStandardIcon : public QIconEngine {
 public:
-    DeferredStandardIcon(const QStyle* style, QStyle::StandardPixmap which)
+    DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap which)
         : m_style(style)
         , m_which(which)
     {
@@ -61,12 +62,15 @@ public:
 private:
     const QIcon& icon()
     {
-        if (m_icon.isNull())
-            m_icon = m_style->standardIcon(m_which);
+        if (m_icon.isNull()) {
+            // A style set later deletes this one; then the current style answers.
+            const QStyle* style = m_style.isNull() ? QApplication::style() : m_style.data();
+            m_icon = style->standardIcon(m_which);
+        }
         return m_icon;
     }
 
-    const QStyle* m_style;
+    QPointer<QStyle> m_style;
     QStyle::StandardPixmap m_which;
     QIcon m_icon;
 };
