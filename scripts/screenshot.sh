@@ -21,7 +21,7 @@ cleanup() {
     wait 2>/dev/null || true
 }
 trap cleanup EXIT INT TERM
-start_virtual_display 1024x768x24
+start_virtual_display 2048x1536x24
 
 export DISPLAY="$virtual_display"
 unset WAYLAND_DISPLAY

@@ -102,7 +102,7 @@ private:
                 m_context.scale(layout::kGridColumnWidth), m_context.scale(layout::kGridRowHeight), parent);
         if (name == c::Image1) {
             const QSize drawSize(m_context.scale(layout::kLogoWidth), m_context.scale(layout::kLogoHeight));
-            return new LogoPicture(QStringLiteral(":/kestrano/logo.svg"), drawSize, parent);
+            return new LogoPicture(QStringLiteral("logo"), drawSize, parent);
         }
         if (name == c::UrlLabel1)
             return makeUrlLabel(

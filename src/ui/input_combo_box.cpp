@@ -3,9 +3,12 @@
 #include "window_layout.h"
 
 #include <QAccessible>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -34,6 +37,16 @@ private:
     int m_height;
 };
 
+/// One empty completer, lent to each new box while it takes its text box;
+/// owned by the application.
+QCompleter* placeholderCompleter()
+{
+    static QPointer<QCompleter> completer;
+    if (completer.isNull())
+        completer = new QCompleter(QCoreApplication::instance());
+    return completer;
+}
+
 } // namespace
 
 void ComboLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
@@ -50,12 +63,14 @@ InputComboBox::InputComboBox(std::span<const std::string_view> items, int itemHe
 {
     auto* edit = new ComboLineEdit(this);
     edit->setMaxLength(std::numeric_limits<int>::max());
+    // Typed text is never completed. A text box that already has a completer
+    // keeps Qt from building one on the list's model, only to drop it again.
+    edit->setCompleter(placeholderCompleter());
     setLineEdit(edit);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setDuplicatesEnabled(true);
     setMaxVisibleItems(layout::kDropDownCount);
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
     connect(edit, &QLineEdit::textEdited, this, &InputComboBox::userChanged);
     connect(edit, &ComboLineEdit::doubleClicked, this, &InputComboBox::doubleClicked);
@@ -77,6 +92,8 @@ void InputComboBox::ensureItems()
     if (m_filled)
         return;
     m_filled = true;
+    // Both build the dropped list's window, so they wait until it is needed.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setItemDelegate(new ListRowDelegate(m_itemHeight, this));
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(m_items.size()));

@@ -1,5 +1,4 @@
 #include "application.h"
-#include "first_frame_probe.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -13,7 +12,6 @@ int main(int argc, char* argv[])
     kestrano::configureApplication(application);
 
     kestrano::TForm1 Form1;
-    kestrano::installFirstFrameProbe(Form1);
     Form1.show();
     QApplication::exec();
     return 0;

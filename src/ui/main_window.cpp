@@ -50,7 +50,11 @@ TForm1::TForm1(WindowOptions options)
     QMenuBar* bar = menuBar();
     bar->setObjectName(fromUtf8(controls::MainMenu1));
     bar->setNativeMenuBar(false);
-    bar->setFont(QApplication::font());
+    // The desktop's font, taken whole: inheriting the window font's style
+    // hint would make it a different font to Qt and load it a second time.
+    QFont menuFont = QApplication::font();
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    bar->setFont(menuFont);
     QAction* cesky = bar->addAction(fromUtf8(design::kMenuItemCaption));
     cesky->setObjectName(fromUtf8(controls::cesky1));
 

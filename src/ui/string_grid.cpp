@@ -114,16 +114,27 @@ void FixedCellHeader::paintSection(QPainter* painter, const QRect& rect, int log
     paintFixedCell(painter, rect, palette(), text);
 }
 
+// Sections keep the size of a grid cell, so their text is never measured
+// (Qt would measure it in a bold font loaded for nothing else).
+QSize FixedCellHeader::sectionSizeFromContents(int /*logicalIndex*/) const
+{
+    return { defaultSectionSize(), defaultSectionSize() };
+}
+
 StringGrid::StringGrid(int columnWidth, int rowHeight, QWidget* parent)
-    : QTableWidget(kDataRows, kDataColumns, parent)
+    : QTableWidget(parent)
 {
     const int columnPitch = columnWidth + 1;
     const int rowPitch = rowHeight + 1;
 
+    // The cells come after the headers, so that Qt's own headers never
+    // measure any.
     auto* top = new FixedCellHeader(Qt::Horizontal, this);
     auto* left = new FixedCellHeader(Qt::Vertical, this);
     setHorizontalHeader(top);
     setVerticalHeader(left);
+    setRowCount(kDataRows);
+    setColumnCount(kDataColumns);
     top->setDefaultSectionSize(columnPitch);
     top->setFixedHeight(rowPitch);
     left->setDefaultSectionSize(rowPitch);

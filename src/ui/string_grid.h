@@ -17,6 +17,7 @@ public:
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    QSize sectionSizeFromContents(int logicalIndex) const override;
 };
 
 // The Fresnel-zone grid: kGridColumns by kGridRows (5 x 2), where column 0 and row 0 are
