@@ -119,6 +119,10 @@ private:
         box->setTextByCode(fromUtf8(input.designText));
         if (input.name == c::ComboBoxFR)
             box->setToolTip(fromUtf8(design::kObstacleHint));
+        // The pass rewrites a dish diameter from the gain its own edit set;
+        // shown at once, that text would swallow the next key.
+        if (input.name == "ComboBoxDPar" || input.name == "ComboBoxDPar2")
+            box->setHoldsBackWhileTyped(true);
         return box;
     }
 

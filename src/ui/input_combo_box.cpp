@@ -72,7 +72,7 @@ InputComboBox::InputComboBox(std::span<const std::string_view> items, int itemHe
     setDuplicatesEnabled(true);
     setMaxVisibleItems(layout::kDropDownCount);
 
-    connect(edit, &QLineEdit::textEdited, this, &InputComboBox::userChanged);
+    connect(edit, &QLineEdit::textEdited, this, &InputComboBox::onTextEdited);
     connect(edit, &ComboLineEdit::doubleClicked, this, &InputComboBox::doubleClicked);
     connect(this, &QComboBox::activated, this, &InputComboBox::onActivated);
 
@@ -83,8 +83,47 @@ InputComboBox::InputComboBox(std::span<const std::string_view> items, int itemHe
 
 void InputComboBox::setTextByCode(const QString& text)
 {
-    if (lineEdit()->text() != text)
-        lineEdit()->setText(text);
+    if (m_typing) {
+        // Shown when the user leaves the box; an older held text is stale.
+        if (text == lineEdit()->text())
+            m_held.reset();
+        else
+            m_held = text;
+        return;
+    }
+    showText(text);
+}
+
+void InputComboBox::showText(const QString& text)
+{
+    QLineEdit* edit = lineEdit();
+    if (edit->text() == text)
+        return;
+    edit->setText(text);
+    // QLineEdit leaves the caret at the end and scrolls there; a box that is
+    // not being typed into shows the start, where a number's digits begin.
+    if (!edit->hasFocus())
+        edit->setCursorPosition(0);
+}
+
+void InputComboBox::showHeldText()
+{
+    m_typing = false;
+    if (!m_held)
+        return;
+    const QString held = *m_held;
+    m_held.reset();
+    showText(held);
+}
+
+void InputComboBox::onTextEdited()
+{
+    if (m_holdsBack) {
+        // The held text belonged to the text before this key.
+        m_typing = true;
+        m_held.reset();
+    }
+    emit userChanged();
 }
 
 void InputComboBox::ensureItems()
@@ -103,7 +142,7 @@ void InputComboBox::ensureItems()
     // Filling an empty list makes Qt select the first item, which would
     // replace the text in the box; put it back.
     addItems(texts);
-    setTextByCode(kept);
+    showText(kept);
 }
 
 // Before the list is shown or stepped through, select the item equal to the
@@ -113,7 +152,7 @@ void InputComboBox::selectItemMatchingText()
     ensureItems();
     const QString kept = text();
     setCurrentIndex(findText(kept, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    setTextByCode(kept);
+    showText(kept);
 }
 
 void InputComboBox::showPopup()
@@ -128,8 +167,12 @@ void InputComboBox::showPopup()
 
 void InputComboBox::onActivated()
 {
-    if (!m_finishingEdit)
-        emit userChanged();
+    if (m_finishingEdit)
+        return;
+    // A pick replaces what was typed: the pass shows its text at once.
+    m_typing = false;
+    m_held.reset();
+    emit userChanged();
 }
 
 bool InputComboBox::event(QEvent* event)
@@ -154,6 +197,7 @@ void InputComboBox::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        showHeldText();
         m_finishingEdit = true;
         QComboBox::keyPressEvent(event);
         m_finishingEdit = false;
@@ -171,6 +215,7 @@ void InputComboBox::wheelEvent(QWheelEvent* event)
 
 void InputComboBox::focusOutEvent(QFocusEvent* event)
 {
+    showHeldText();
     m_finishingEdit = true;
     QComboBox::focusOutEvent(event);
     m_finishingEdit = false;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -31,7 +32,12 @@ protected:
 // - typed text is never added to the list and never completed;
 // - the list keeps the given order, duplicates included, and shows at most
 //   8 rows; it is filled the first time it is needed, so creating the box
-//   costs no list items.
+//   costs no list items;
+// - a text written by code while the box does not have the focus shows from
+//   its first character, as a native edit shows it;
+// - a box that holds back while typed keeps the user's keys: a text that
+//   code writes while the user is typing in it waits until the user leaves
+//   the box or presses Enter, and a pick from the list shows at once.
 class InputComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -41,7 +47,15 @@ public:
     QString text() const { return lineEdit()->text(); }
 
     /// A write by code: raises no userChanged(); an equal text does nothing.
+    /// While the user types in a box that holds back, the text is held.
     void setTextByCode(const QString& text);
+
+    void setHoldsBackWhileTyped(bool holds) { m_holdsBack = holds; }
+    bool holdsBackWhileTyped() const { return m_holdsBack; }
+    /// The text written by code and not yet shown, if any.
+    const std::optional<QString>& heldText() const { return m_held; }
+    /// What the box shows once the user leaves it.
+    QString textAfterLeaving() const { return m_held.value_or(text()); }
 
     /// Fills the preset list now, keeping the text in the box.
     void ensureItems();
@@ -59,13 +73,19 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void onTextEdited();
     void onActivated();
     void selectItemMatchingText();
+    void showHeldText();
+    void showText(const QString& text);
 
     std::span<const std::string_view> m_items;
     int m_itemHeight;
     bool m_filled = false;
     bool m_finishingEdit = false;
+    bool m_holdsBack = false;
+    bool m_typing = false; ///< the user's keys changed the text since the box was last left
+    std::optional<QString> m_held;
 };
 
 } // namespace kestrano

@@ -11,6 +11,11 @@
 // errors must be the same messages in the same order, each one of the known
 // three, and at the end the window must still answer.
 //
+// A dish diameter field holds back the pass's text while the user types in
+// it: there the window shows the typed text and the headless form the pass's
+// text, which the window must show as soon as the field is left (Tab, a
+// click elsewhere, a pick) or Enter is pressed.
+//
 // KESTRANO_MONKEY_SEED=<n> runs one more seed; a failure names its seed and
 // action so that it can be replayed that way.
 
@@ -43,7 +48,7 @@ const QString kTypedCharacters = QStringLiteral("0123456789+-,.,. eExaZ");
 
 /// A key that the monkey presses, and what it does to a text box.
 struct Key {
-    enum class Kind { Character, Backspace, Delete, SelectAll, Home, End, Left, Right, Tab, Backtab };
+    enum class Kind { Character, Backspace, Delete, SelectAll, Home, End, Left, Right, Return, Tab, Backtab };
     Kind kind;
     QChar character;
 };
@@ -153,8 +158,10 @@ private:
             return { Key::Kind::Backspace, {} };
         if (dice < 83)
             return { Key::Kind::Delete, {} };
-        if (dice < 90)
+        if (dice < 88)
             return { Key::Kind::SelectAll, {} };
+        if (dice < 92)
+            return { Key::Kind::Return, {} };
         static constexpr Key::Kind kMoves[] = { Key::Kind::Home, Key::Kind::End, Key::Kind::Left, Key::Kind::Right };
         return { kMoves[pick(4)], {} };
     }
@@ -242,7 +249,13 @@ private:
         // it was; the toolkit may or may not count that as a change.
         const bool alters = expected != before.text;
         const bool replaces = key.kind == Key::Kind::Character && before.selectionLength > 0;
-        return mirrorChanges(box, expected, alters ? 1 : 0, alters || replaces ? 1 : 0);
+        if (const QString wrong = mirrorChanges(box, expected, alters ? 1 : 0, alters || replaces ? 1 : 0);
+            !wrong.isEmpty())
+            return wrong;
+        // Every typed key stays where the user typed it.
+        if (alters && box->holdsBackWhileTyped() && box->text() != expected)
+            return QStringLiteral("%1 shows \"%2\", typed \"%3\"").arg(box->objectName(), box->text(), expected);
+        return {};
     }
 
     static void send(QWidget* target, const Key& key)
@@ -272,6 +285,9 @@ private:
         case Key::Kind::Right:
             QTest::keyClick(target, Qt::Key_Right);
             return;
+        case Key::Kind::Return:
+            QTest::keyClick(target, Qt::Key_Return);
+            return;
         case Key::Kind::Tab:
             QTest::keyClick(target, Qt::Key_Tab);
             return;
@@ -284,7 +300,7 @@ private:
     static QString describe(const Key& key)
     {
         static const char* const kNames[]
-            = { "", "Backspace", "Delete", "Ctrl+A", "Home", "End", "Left", "Right", "Tab", "Shift+Tab" };
+            = { "", "Backspace", "Delete", "Ctrl+A", "Home", "End", "Left", "Right", "Return", "Tab", "Shift+Tab" };
         if (key.kind == Key::Kind::Character)
             return QStringLiteral("'%1'").arg(key.character);
         return QString::fromLatin1(kNames[static_cast<int>(key.kind)]);
@@ -341,6 +357,25 @@ private:
 
 public:
     const std::vector<std::string>& twinErrors() const { return m_twinErrors; }
+
+    /// The window's texts as they show once the user leaves the field being
+    /// typed into; a held text in any other box is an error.
+    QString windowAfterLeaving(Snapshot& texts)
+    {
+        texts = m_driver.windowSnapshot();
+        const InputComboBox* typedInto = focusedBox();
+        for (const InputComboBox* box : m_boxes) {
+            if (!box->heldText())
+                continue;
+            if (box != typedInto)
+                return QStringLiteral("%1 still holds \"%2\" after it was left")
+                    .arg(box->objectName(), *box->heldText());
+            if (!box->holdsBackWhileTyped())
+                return QStringLiteral("%1 held a text").arg(box->objectName());
+            texts[box->objectName().toStdString()] = box->textAfterLeaving().toStdString();
+        }
+        return {};
+    }
 
 private:
     unsigned m_seed;
@@ -409,7 +444,10 @@ void MonkeyTest::randomActionsKeepTheWindowAndTheHeadlessFormAlike()
     for (int i = 0; i < kActions; ++i) {
         const QString wrong = monkey.step();
         QVERIFY2(wrong.isEmpty(), qPrintable(monkey.context(i) + wrong));
-        const QString diff = differences(driver.windowSnapshot(), driver.twinSnapshot());
+        Snapshot window;
+        const QString held = monkey.windowAfterLeaving(window);
+        QVERIFY2(held.isEmpty(), qPrintable(monkey.context(i) + held));
+        const QString diff = differences(window, driver.twinSnapshot());
         QVERIFY2(diff.isEmpty(), qPrintable(monkey.context(i) + diff));
         const QString errors = errorMismatch(driver.windowErrors(), monkey.twinErrors());
         QVERIFY2(errors.isEmpty(), qPrintable(monkey.context(i) + errors));

@@ -7,6 +7,7 @@
 #include "window_driver.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -81,6 +82,9 @@ private slots:
     void actionsGiveTheTextsOfTheHeadlessForm();
     void everyUserActionRaisesExactlyOneChange();
     void codeWritesRaiseNoChange();
+    void typedDishDiameterKeepsEveryKey_data();
+    void typedDishDiameterKeepsEveryKey();
+    void pickedDishDiameterShowsAtOnce();
     void typedTextIsNeitherCompletedNorAddedToTheList();
     void listsKeepDesignOrderWithDuplicates();
     void dishDiameterErrorsChangeNothingElse_data();
@@ -119,6 +123,8 @@ void InputChanges::actionsGiveTheTextsOfTheHeadlessForm()
     WindowDriver driver;
 
     perform(driver, step);
+    // A typed dish diameter shows the pass's text once the user leaves it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 
     const Snapshot shown = driver.windowSnapshot();
     for (const auto& [name, text] : expected)
@@ -190,6 +196,78 @@ void InputChanges::codeWritesRaiseNoChange()
     gain->lineEdit()->setSelection(0, 1);
     fields.setText("ComboBoxGA1", fields.text("ComboBoxGA1"));
     QCOMPARE(gain->lineEdit()->selectedText(), QStringLiteral("7"));
+}
+
+void InputChanges::typedDishDiameterKeepsEveryKey_data()
+{
+    QTest::addColumn<QString>("dish");
+    QTest::addColumn<QString>("gain");
+    QTest::addColumn<Qt::Key>("leaveKey");
+    QTest::newRow("dish 1, left by Tab") << "ComboBoxDPar"
+                                         << "ComboBoxGA1" << Qt::Key_Tab;
+    QTest::newRow("dish 2, left by Enter") << "ComboBoxDPar2"
+                                           << "ComboBoxGA2" << Qt::Key_Return;
+}
+
+// Each key recalculates from the text as typed; the pass's own diameter
+// text waits until the user leaves the field.
+void InputChanges::typedDishDiameterKeepsEveryKey()
+{
+    QFETCH(QString, dish);
+    QFETCH(QString, gain);
+    QFETCH(Qt::Key, leaveKey);
+    const std::string dishName = dish.toStdString();
+    WindowDriver driver;
+    InputComboBox* box = driver.combo(dishName.c_str());
+    QSignalSpy changes(box, &InputComboBox::userChanged);
+    const Snapshot untouched = driver.windowSnapshot();
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    const QList<QPair<QString, QString>> keys = { { "2", "3,84" }, { "0", "23,8" }, { "0", "43,8" } };
+    QString typed;
+    for (const auto& [key, expectedGain] : keys) {
+        typed += key;
+        QTest::keyClicks(box, key);
+        QCOMPARE(box->text(), typed);
+        QCOMPARE(changes.count(), typed.size()); // one change per key
+        QCOMPARE(driver.text(gain.toStdString().c_str()), expectedGain);
+    }
+    QCOMPARE(box->heldText(), std::optional<QString>(QStringLiteral("199")));
+    QCOMPARE(driver.text("LabelFI1") == QStringLiteral("0,503°"), dish == QStringLiteral("ComboBoxDPar"));
+
+    QTest::keyClick(box, leaveKey);
+    QCOMPARE(driver.text(dishName.c_str()), QStringLiteral("199"));
+    QVERIFY(!box->heldText());
+    QCOMPARE(changes.count(), 3);
+    // The other antenna is untouched.
+    const char* other = dish == QStringLiteral("ComboBoxDPar") ? "ComboBoxDPar2" : "ComboBoxDPar";
+    QCOMPARE(driver.text(other), QString::fromStdString(untouched.at(other)));
+
+    // The headless form, given the same whole texts, ends alike.
+    for (const QString& text : { QStringLiteral("2"), QStringLiteral("20"), QStringLiteral("200") })
+        driver.twin().userEdit(dishName, text.toStdString());
+    const QString diff = differences(driver.windowSnapshot(), driver.twinSnapshot());
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    QVERIFY(driver.windowErrors().empty());
+}
+
+void InputChanges::pickedDishDiameterShowsAtOnce()
+{
+    WindowDriver driver;
+    driver.typeWhole("ComboBoxDPar", "4");
+    QCOMPARE(driver.text("ComboBoxDPar"), QStringLiteral("4"));
+    // The pick replaces the typed text, and the pass's text shows at once.
+    driver.pickText("ComboBoxDPar", QStringLiteral("60"));
+    QCOMPARE(driver.text("ComboBoxDPar"), QStringLiteral("60,09"));
+    QVERIFY(!driver.combo("ComboBoxDPar")->heldText());
+    // An error keeps the typed text; leaving shows it, not an older pass's text.
+    driver.typeWhole("ComboBoxDPar", "0");
+    QCOMPARE(driver.windowErrors(), std::vector<std::string> { "Floating point division by zero" });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(driver.text("ComboBoxDPar"), QStringLiteral("0"));
+    const QString diff = differences(driver.windowSnapshot(), driver.twinSnapshot());
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
 void InputChanges::typedTextIsNeitherCompletedNorAddedToTheList()
