@@ -5,6 +5,7 @@
 #include "form_design.h"
 #include "input_combo_box.h"
 #include "logo_picture.h"
+#include "logo_variant.h"
 #include "string_grid.h"
 #include "url_label.h"
 #include "url_settings.h"
@@ -83,15 +84,8 @@ private:
             return makeEdit(parent);
         if (const auto* label = findByName(design::computedLabels(), name))
             return makeLabel(label->designText, parent);
-        if (const auto* label = findByName(design::staticLabels(), name)) {
-            QWidget* widget = makeLabel(label->caption, parent);
-            if (layout::isRedCaption(name)) {
-                QPalette colours = widget->palette();
-                colours.setColor(QPalette::WindowText, QColor(255, 0, 0));
-                widget->setPalette(colours);
-            }
-            return widget;
-        }
+        if (const auto* label = findByName(design::staticLabels(), name))
+            return makeLabel(label->caption, parent);
         if (name == c::GroupBox1) {
             auto* box = new QGroupBox(fromUtf8(design::kGroupBoxCaption), parent);
             box->setFlat(false);
@@ -102,7 +96,7 @@ private:
                 m_context.scale(layout::kGridColumnWidth), m_context.scale(layout::kGridRowHeight), parent);
         if (name == c::Image1) {
             const QSize drawSize(m_context.scale(layout::kLogoWidth), m_context.scale(layout::kLogoHeight));
-            return new LogoPicture(QStringLiteral("logo"), drawSize, parent);
+            return new LogoPicture(logoVariantName(LogoVariant::Light), drawSize, parent);
         }
         if (name == c::UrlLabel1)
             return makeUrlLabel(
@@ -129,11 +123,7 @@ private:
     static QWidget* makeEdit(QWidget* parent)
     {
         auto* edit = new QLineEdit(parent);
-        edit->setEnabled(false);
-        // Disabled, yet on the window background colour; the text is grey.
-        QPalette colours = edit->palette();
-        colours.setBrush(QPalette::Disabled, QPalette::Base, colours.brush(QPalette::Active, QPalette::Base));
-        edit->setPalette(colours);
+        edit->setEnabled(false); // its colours come from applyWindowColours()
         return edit;
     }
 

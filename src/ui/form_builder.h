@@ -26,7 +26,7 @@ struct BuildContext {
 };
 
 // Creates the window's 68 controls on `client` from the design: names,
-// texts, preset lists, positions and sizes, fonts, colours, the hint, the
+// texts, preset lists, positions and sizes, fonts, the hint, the
 // keyboard order and the accessible names. The group box and its grid keep
 // to the bottom of their parents. Nothing is calculated here.
 void buildControls(QWidget& client, const BuildContext& context);

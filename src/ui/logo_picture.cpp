@@ -57,6 +57,15 @@ bool LogoPicture::hasPicture() const
     return chooseLogoImage(m_variant, m_drawSize, 1.0) != nullptr;
 }
 
+void LogoPicture::setVariant(const QString& variant)
+{
+    const std::string name = variant.toStdString();
+    if (name == m_variant)
+        return;
+    m_variant = name;
+    update();
+}
+
 void LogoPicture::paintEvent(QPaintEvent* /*event*/)
 {
     const double ratio = devicePixelRatioF();

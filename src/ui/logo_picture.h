@@ -28,6 +28,9 @@ public:
     LogoPicture(const QString& variant, QSize drawSize, QWidget* parent = nullptr);
 
     bool hasPicture() const;
+    QString variant() const { return QString::fromStdString(m_variant); }
+    /// Draws another variant from now on; the same one changes nothing.
+    void setVariant(const QString& variant);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

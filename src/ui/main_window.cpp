@@ -5,6 +5,7 @@
 #include "input_combo_box.h"
 #include "locale_separator.h"
 #include "utf8_text.h"
+#include "window_colours.h"
 #include "window_layout.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ TForm1::TForm1(WindowOptions options)
     m_client->resize(m_scale(layout::kClientWidth), m_scale(layout::kClientHeight));
     setCentralWidget(m_client);
     buildControls(*m_client, BuildContext { m_scale, dpi, m_options.urls });
+    applyWindowColours(*m_client, palette());
     m_fields.index(*this);
     wireEvents();
 
@@ -103,6 +105,11 @@ void TForm1::changeEvent(QEvent* event)
     // separator, texts already shown keep theirs until written again.
     if (event->type() == QEvent::LocaleChange)
         m_form.calculator().setDisplayDecimalChar(m_options.localeDecimalSeparator());
+    // A new system palette (a dark theme chosen while the window runs): the
+    // window's own colours follow it. The window hears of the change before
+    // its children do, so its palette is the one to read.
+    if (event->type() == QEvent::PaletteChange)
+        applyWindowColours(*m_client, palette());
     QMainWindow::changeEvent(event);
 }
 
