@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace kestrano {
 
 namespace {
@@ -26,6 +28,16 @@ WindowOptions withDefaults(WindowOptions options, QWidget* owner)
     if (!options.localeDecimalSeparator)
         options.localeDecimalSeparator = userDecimalSeparator;
     return options;
+}
+
+// The height the window's layout gives its menu bar at this width: Qt asks
+// the bar's height for the width, which can exceed its size hint by the
+// style's space below the bar.
+int menuBarHeight(const QMenuBar& bar, int width)
+{
+    const int forWidth = bar.heightForWidth(std::max(width, bar.minimumWidth()));
+    const int height = forWidth >= 0 ? forWidth : bar.sizeHint().height();
+    return std::clamp(height, bar.minimumSizeHint().height(), bar.maximumHeight());
 }
 
 int screenDotsPerInch()
@@ -67,7 +79,8 @@ TForm1::TForm1(WindowOptions options)
     m_fields.index(*this);
     wireEvents();
 
-    resize(m_scale(layout::kClientWidth), m_scale(layout::kClientHeight) + bar->sizeHint().height());
+    const int clientWidth = m_scale(layout::kClientWidth);
+    resize(clientWidth, m_scale(layout::kClientHeight) + menuBarHeight(*bar, clientWidth));
     move(layout::kWindowLeft, layout::kWindowTop);
 
     reportErrors(m_options.reportError, [this] { m_form.Calculate(controls::Form1); });

@@ -1,5 +1,6 @@
 // Where the fields sit and how the window behaves when resized.
 
+#include "application.h"
 #include "logo_picture.h"
 #include "pb_label.h"
 #include "string_grid.h"
@@ -23,6 +24,7 @@ class Layout : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { configureApplication(*qApp); } // as the program starts
     void mulDivRoundsHalfAwayFromZero_data();
     void mulDivRoundsHalfAwayFromZero();
     void windowFontIsThirteenPixelsHigh();
