@@ -48,6 +48,7 @@ public:
             create(placement);
         setKeyboardOrder();
         setAccessibleNames();
+        lowerCaptions();
     }
 
 private:
@@ -199,6 +200,20 @@ private:
         }
         m_widgets.at(std::string(c::StringGrid1))->setAccessibleName(fromUtf8(design::kGroupBoxCaption));
         m_widgets.at(std::string(c::Image1))->setAccessibleName(QStringLiteral("Kestrano"));
+    }
+
+    // Captions lie beneath every box, group box and grid of their parent, so
+    // that in a small window a box covers a caption and never the reverse.
+    // The boxes keep their designed stacking, and so do the captions among
+    // themselves.
+    void lowerCaptions()
+    {
+        const auto placements = layout::placements();
+        for (auto it = placements.rbegin(); it != placements.rend(); ++it) {
+            QWidget* widget = m_widgets.at(std::string(it->name));
+            if (qobject_cast<TPBLabel*>(widget) != nullptr)
+                widget->lower();
+        }
     }
 
     QWidget& m_client;

@@ -5,6 +5,7 @@
 #include "pb_label.h"
 #include "string_grid.h"
 #include "window_driver.h"
+#include "window_layout.h"
 #include "window_scale.h"
 
 #include <QFontInfo>
@@ -33,6 +34,7 @@ private slots:
     void labelsSizeThemselvesToTheirCaptions();
     void clientAreaBelowTheMenuBar();
     void groupBoxFollowsTheBottomEdge();
+    void boxesCoverCaptionsAtASmallSize();
     void gridScrollsSidewaysOnlyWhenTooNarrow_data();
     void gridScrollsSidewaysOnlyWhenTooNarrow();
     void gridIsNeverEdited();
@@ -147,6 +149,58 @@ void Layout::groupBoxFollowsTheBottomEdge()
     QTRY_COMPARE(window.clientArea()->size(), QSize(336, 300));
     QCOMPARE(group->geometry(), QRect(0, 300 - 89, 336, 89));
     QCOMPARE(rain->geometry(), QRect(82, 138, 65, 21));
+}
+
+// At 300 x 400 the group box moves up over the lower rows. Every caption
+// lies beneath every box, group box and grid of its parent; the boxes keep
+// the designed stacking (the order the window declares them).
+void Layout::boxesCoverCaptionsAtASmallSize()
+{
+    WindowDriver driver;
+    TForm1& window = driver.window();
+    const int menu = window.height() - window.clientArea()->height();
+    window.resize(300, 400 + menu);
+    QTRY_COMPARE(window.clientArea()->size(), QSize(300, 400));
+
+    QStringList covered;
+    for (const char* parentName : { "Form1", "GroupBox1" }) {
+        QWidget* parent
+            = qstrcmp(parentName, "Form1") == 0 ? window.clientArea() : window.findChild<QWidget*>(parentName);
+        QStringList boxes;
+        bool boxSeen = false;
+        for (QObject* child : parent->children()) { // bottom first
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget == nullptr || widget->objectName().isEmpty())
+                continue;
+            const bool caption = qobject_cast<TPBLabel*>(widget) != nullptr;
+            QVERIFY2(!(caption && boxSeen), qPrintable(widget->objectName() + QStringLiteral(" lies above a box")));
+            boxSeen = boxSeen || !caption;
+            if (!caption)
+                boxes << widget->objectName();
+        }
+        QStringList designed;
+        for (const layout::Placement& placement : layout::placements()) {
+            QWidget* widget = window.findChild<QWidget*>(QString::fromLatin1(placement.name));
+            if (placement.parent == parentName && qobject_cast<TPBLabel*>(widget) == nullptr)
+                designed << widget->objectName();
+        }
+        QCOMPARE(boxes, designed);
+
+        // Where a caption and a box overlap, the box is what shows.
+        for (TPBLabel* label : parent->findChildren<TPBLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            for (QWidget* box : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                const QRect overlap = label->geometry() & box->geometry();
+                if (qobject_cast<TPBLabel*>(box) != nullptr || box->objectName().isEmpty() || overlap.isEmpty())
+                    continue;
+                QWidget* shown = parent->childAt(overlap.center());
+                QVERIFY2(
+                    shown != label, qPrintable(label->objectName() + QStringLiteral(" over ") + box->objectName()));
+                covered << label->objectName();
+            }
+        }
+    }
+    for (const QString name : { "LabelTowerHeight", "Label17", "LabelRxLevVolt" })
+        QVERIFY2(covered.contains(name), qPrintable(name));
 }
 
 void Layout::gridScrollsSidewaysOnlyWhenTooNarrow_data()
