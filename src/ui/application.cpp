@@ -75,7 +75,7 @@ private:
     QIcon m_icon;
 };
 
-/// The classic style with the window's hint timing.
+/// A widget style with the window's hint timing.
 class KestranoStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -98,15 +98,32 @@ public:
 
 } // namespace
 
-void configureApplication(QApplication& application)
+QString styleNamedByUser(const QStringList& arguments, const QString& styleOverride)
+{
+    QString named = styleOverride;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString argument = arguments.at(i);
+        if (argument.startsWith(QLatin1String("--")))
+            argument.remove(0, 1);
+        if (argument == QLatin1String("-style") && i + 1 < arguments.size())
+            named = arguments.at(++i);
+        else if (argument.startsWith(QLatin1String("-style=")))
+            named = argument.mid(7);
+    }
+    return named;
+}
+
+void configureApplication(QApplication& application, const QString& userStyle)
 {
     QApplication::setApplicationName(QStringLiteral("kestrano"));
     QApplication::setApplicationVersion(fromUtf8(product::kVersion));
     QApplication::setOrganizationDomain(QStringLiteral("kestrano.example"));
     QApplication::setDesktopFileName(QString::fromUtf8(settings::kDesktopId));
     QApplication::setWindowIcon(QIcon(QPixmap(kestrano_icon)));
-    QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"));
-    application.setStyle(new KestranoStyle(classic));
+    QStyle* base = userStyle.isEmpty() ? nullptr : QStyleFactory::create(userStyle);
+    if (base == nullptr)
+        base = QStyleFactory::create(QStringLiteral("Windows"));
+    application.setStyle(new KestranoStyle(base));
 }
 
 } // namespace kestrano

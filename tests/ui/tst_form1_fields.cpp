@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTest>
 #include <QToolTip>
@@ -46,6 +47,10 @@ class Form1Fields : public QObject {
 private slots:
     void initTestCase() { configureApplication(*qApp); } // as the program starts
     void applicationLooksAsConfigured();
+    void styleNamedByUserIsFound_data();
+    void styleNamedByUserIsFound();
+    void userStyleWinsOverTheClassicOne_data();
+    void userStyleWinsOverTheClassicOne();
     void firstDisplayShowsTheFirstPass();
     void everyControlExistsByName();
     void staticCaptionsAndRedOnes();
@@ -62,6 +67,58 @@ void Form1Fields::applicationLooksAsConfigured()
     QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize> { QSize(32, 32) });
     QCOMPARE(QApplication::applicationVersion(), projectVersion());
+}
+
+void Form1Fields::styleNamedByUserIsFound_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("styleOverride");
+    QTest::addColumn<QString>("named");
+    const QString none;
+    QTest::newRow("nothing named") << QStringList { "kestrano" } << none << none;
+    QTest::newRow("-style NAME") << QStringList { "kestrano", "-style", "fusion" } << none << "fusion";
+    QTest::newRow("-style=NAME") << QStringList { "kestrano", "-style=fusion" } << none << "fusion";
+    QTest::newRow("--style NAME") << QStringList { "kestrano", "--style", "Fusion" } << none << "Fusion";
+    QTest::newRow("QT_STYLE_OVERRIDE") << QStringList { "kestrano" } << "fusion"
+                                       << "fusion";
+    QTest::newRow("the command line wins") << QStringList { "kestrano", "--style=Windows" } << "fusion"
+                                           << "Windows";
+    QTest::newRow("the last one wins") << QStringList { "kestrano", "-style", "a", "-style=b" } << none << "b";
+    QTest::newRow("-style without a name") << QStringList { "kestrano", "-style" } << none << none;
+    QTest::newRow("the program's name is no option") << QStringList { "-style=fusion" } << none << none;
+}
+
+void Form1Fields::styleNamedByUserIsFound()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, styleOverride);
+    QFETCH(QString, named);
+    QCOMPARE(styleNamedByUser(arguments, styleOverride), named);
+}
+
+void Form1Fields::userStyleWinsOverTheClassicOne_data()
+{
+    QTest::addColumn<QString>("userStyle");
+    QTest::addColumn<QString>("style");
+    QTest::newRow("none named: classic") << QString() << "windows";
+    QTest::newRow("fusion") << "fusion"
+                            << "fusion";
+    QTest::newRow("named in capitals") << "Fusion"
+                                       << "fusion";
+    QTest::newRow("not installed: classic") << "no-such-style"
+                                            << "windows";
+}
+
+void Form1Fields::userStyleWinsOverTheClassicOne()
+{
+    QFETCH(QString, userStyle);
+    QFETCH(QString, style);
+    configureApplication(*qApp, userStyle);
+    auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(proxy != nullptr);
+    QCOMPARE(proxy->baseStyle()->name().toLower(), style);
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+    configureApplication(*qApp); // as the other tests expect
 }
 
 void Form1Fields::firstDisplayShowsTheFirstPass()
