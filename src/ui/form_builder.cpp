@@ -138,8 +138,7 @@ private:
     QWidget* makeUrlLabel(const QString& caption, const QString& url, int designPixels, bool bold, QWidget* parent)
     {
         auto* label = new TUrlLabel(parent);
-        QFont font = scaledFont(
-            QString::fromLatin1(layout::kFontFamily), designPixels, m_context.dotsPerInch, m_context.scale);
+        QFont font = scaledFont(designPixels, m_context.dotsPerInch, m_context.scale);
         font.setUnderline(true);
         font.setBold(bold);
         label->setFont(font);

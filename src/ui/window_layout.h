@@ -41,7 +41,11 @@ inline constexpr int kClientHeight = 458;
 inline constexpr int kWindowLeft = 344;
 inline constexpr int kWindowTop = 167;
 inline constexpr int kDesignTextHeight = 13;
-inline constexpr char kFontFamily[] = "Liberation Sans"; ///< of the window and the hyperlink labels
+/// The font of the window and the hyperlink labels, by family in order of
+/// preference: the first installed one is used. All of them share their
+/// widths with the design's font, so captions fit where the design puts them.
+inline constexpr std::string_view kFontFamilies[]
+    = { "Liberation Sans", "Arimo", "Arial", "Helvetica", "Nimbus Sans", "Nimbus Sans L", "TeX Gyre Heros" };
 inline constexpr int kFontPixelHeight = 11; ///< character height of the window font
 inline constexpr int kUrlLabel1PixelHeight = 16;
 inline constexpr int kUrlLabel2PixelHeight = 15;

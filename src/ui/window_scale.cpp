@@ -34,9 +34,18 @@ bool WindowScale::isIdentity() const
     return m_textHeight == layout::kDesignTextHeight;
 }
 
-static QFont pixelFont(const QString& family, int pixels)
+QStringList windowFontFamilies()
 {
-    QFont font(family);
+    QStringList families;
+    for (std::string_view family : layout::kFontFamilies)
+        families << QString::fromLatin1(family.data(), static_cast<qsizetype>(family.size()));
+    return families;
+}
+
+static QFont pixelFont(int pixels)
+{
+    QFont font;
+    font.setFamilies(windowFontFamilies());
     font.setPixelSize(pixels > 0 ? pixels : 1);
     font.setStyleHint(QFont::SansSerif);
     return font;
@@ -44,12 +53,12 @@ static QFont pixelFont(const QString& family, int pixels)
 
 QFont windowFont(int dotsPerInch)
 {
-    return pixelFont(QString::fromLatin1(layout::kFontFamily), mulDiv(layout::kFontPixelHeight, dotsPerInch, 96));
+    return pixelFont(mulDiv(layout::kFontPixelHeight, dotsPerInch, 96));
 }
 
-QFont scaledFont(const QString& family, int designPixels, int dotsPerInch, const WindowScale& scale)
+QFont scaledFont(int designPixels, int dotsPerInch, const WindowScale& scale)
 {
-    return pixelFont(family, scale(mulDiv(designPixels, dotsPerInch, 96)));
+    return pixelFont(scale(mulDiv(designPixels, dotsPerInch, 96)));
 }
 
 } // namespace kestrano

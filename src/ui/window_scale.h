@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 namespace kestrano {
 
@@ -30,12 +31,16 @@ private:
     int m_textHeight;
 };
 
-/// The window font: Liberation Sans, regular, 11 pixels for a 96 dpi screen,
-/// scaled by dotsPerInch / 96.
+/// The window's font families in order of preference (Liberation Sans first).
+QStringList windowFontFamilies();
+
+/// The window font: the first installed of the window's families, regular,
+/// 11 pixels for a 96 dpi screen, scaled by dotsPerInch / 96.
 QFont windowFont(int dotsPerInch);
 
-/// A font of the given design character height (pixels at 96 dpi), scaled for
-/// the screen and then for the window font's text height.
-QFont scaledFont(const QString& family, int designPixels, int dotsPerInch, const WindowScale& scale);
+/// A font of the window's families at the given design character height
+/// (pixels at 96 dpi), scaled for the screen and then for the window font's
+/// text height.
+QFont scaledFont(int designPixels, int dotsPerInch, const WindowScale& scale);
 
 } // namespace kestrano
