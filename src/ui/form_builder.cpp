@@ -6,6 +6,7 @@
 #include "input_combo_box.h"
 #include "logo_picture.h"
 #include "logo_variant.h"
+#include "output_box.h"
 #include "string_grid.h"
 #include "url_label.h"
 #include "url_settings.h"
@@ -116,16 +117,14 @@ private:
             box->setToolTip(fromUtf8(design::kObstacleHint));
         // The pass rewrites a dish diameter from the gain its own edit set;
         // shown at once, that text would swallow the next key.
-        if (input.name == "ComboBoxDPar" || input.name == "ComboBoxDPar2")
+        if (input.name == c::ComboBoxDPar || input.name == c::ComboBoxDPar2)
             box->setHoldsBackWhileTyped(true);
         return box;
     }
 
     static QWidget* makeEdit(QWidget* parent)
     {
-        auto* edit = new QLineEdit(parent);
-        edit->setEnabled(false); // its colours come from applyWindowColours()
-        return edit;
+        return new OutputBox(parent); // its colours come from applyWindowColours()
     }
 
     static QWidget* makeLabel(std::string_view caption, QWidget* parent)
@@ -169,33 +168,47 @@ private:
         return caption;
     }
 
-    // A screen reader hears each field by its caption and unit. On Linux Qt
-    // names an editable combo box by its text and points to its label, so
-    // the caption label carries the same name and names the field as buddy.
+    // A screen reader hears each field by its caption, the station where two
+    // fields share a caption, and the unit: "Parabola Dmin, anténa 1, cm".
+    // The caption label points to the field it names (its buddy); a figure
+    // that shares its caption with a box is named by it all the same.
     void setAccessibleNames()
     {
         for (const layout::FieldCaption& entry : layout::fieldCaptions()) {
             QWidget* field = m_widgets.at(std::string(entry.field));
             auto* caption = static_cast<TPBLabel*>(m_widgets.at(std::string(entry.captionLabel)));
-            auto* unit = static_cast<TPBLabel*>(m_widgets.at(std::string(entry.unitLabel)));
-            const QString words = captionOf(entry.captionLabel);
-            const bool labelsAnInput = qobject_cast<TPBLabel*>(field) == nullptr;
-            auto name = [field, caption, words, labelsAnInput](const QString& unitText) {
-                const QString text = unitText.isEmpty() ? words : words + QLatin1Char(' ') + unitText;
+            QString words = captionOf(entry.captionLabel);
+            if (entry.station != 0)
+                words += QStringLiteral(", anténa %1").arg(entry.station);
+            QWidget* textBox = nullptr;
+            if (auto* box = qobject_cast<InputComboBox*>(field))
+                textBox = box->lineEdit();
+            auto name = [field, textBox, words](const QString& unitText) {
+                const QString text = unitText.isEmpty() ? words : words + QStringLiteral(", ") + unitText;
                 field->setAccessibleName(text);
-                if (labelsAnInput)
-                    caption->setAccessibleName(text);
+                if (textBox != nullptr)
+                    textBox->setAccessibleName(text);
             };
-            name(unit->caption());
-            if (labelsAnInput)
+            if (entry.unitLabel.empty()) {
+                name({});
+            }
+            else {
+                auto* unit = static_cast<TPBLabel*>(m_widgets.at(std::string(entry.unitLabel)));
+                name(unit->caption());
+                // The EIRP unit is computed: the name follows it.
+                if (entry.unitLabel == c::LabelEIRP1 || entry.unitLabel == c::LabelEIRP2)
+                    QObject::connect(unit, &TPBLabel::captionChanged, field, name);
+            }
+            if (caption->buddy() == nullptr)
                 caption->setBuddy(field);
-            // The EIRP unit is computed: the name follows it.
-            if (entry.unitLabel == c::LabelEIRP1 || entry.unitLabel == c::LabelEIRP2)
-                QObject::connect(unit, &TPBLabel::captionChanged, field, name);
+            QString description;
             if (const auto* input = design::findInput(entry.field))
-                field->setAccessibleDescription(fromUtf8(input->quantity));
+                description = fromUtf8(input->quantity);
             else if (const auto* output = findByName(design::outputEdits(), entry.field))
-                field->setAccessibleDescription(fromUtf8(output->quantity));
+                description = fromUtf8(output->quantity);
+            field->setAccessibleDescription(description);
+            if (textBox != nullptr)
+                textBox->setAccessibleDescription(description);
         }
         m_widgets.at(std::string(c::StringGrid1))->setAccessibleName(fromUtf8(design::kGroupBoxCaption));
         m_widgets.at(std::string(c::Image1))->setAccessibleName(QStringLiteral("Kestrano"));

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "accessible_interfaces.h"
 #include "control_names.h"
 #include "form_design.h"
 #include "input_combo_box.h"
@@ -52,6 +53,7 @@ TForm1::TForm1(WindowOptions options)
     : m_options(withDefaults(std::move(options), this))
     , m_form(m_fields, m_options.localeDecimalSeparator())
 {
+    installAccessibleInterfaces();
     setObjectName(fromUtf8(controls::Form1));
     setWindowTitle(fromUtf8(design::kWindowCaption));
 

@@ -47,6 +47,11 @@ void TUrlLabel::click()
     m_open(m_url);
 }
 
+void TUrlLabel::activate()
+{
+    reportErrors(m_report, [this] { click(); });
+}
+
 void TUrlLabel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
@@ -61,7 +66,7 @@ void TUrlLabel::mouseReleaseEvent(QMouseEvent* event)
         m_pressed = false;
     TPBLabel::mouseReleaseEvent(event);
     if (clicked)
-        reportErrors(m_report, [this] { click(); });
+        activate();
 }
 
 } // namespace kestrano

@@ -36,6 +36,10 @@ public:
     //   "  " -> error
     void click();
 
+    /// The click as the mouse or a screen reader makes it: errors go to the
+    /// error reporter.
+    void activate();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -103,7 +103,7 @@ constexpr std::array<std::string_view, 12> kTabOrder = {
 constexpr std::array<std::string_view, 6> kRedCaptions
     = { c::Label5, c::Label15, c::Label17, c::Label18, c::Label19, c::Label29 };
 
-constexpr std::array<FieldCaption, 18> kFieldCaptions = { {
+constexpr std::array<FieldCaption, 25> kFieldCaptions = { {
     { c::ComboBoxF, c::Label1, c::Label3 },
     { c::ComboBoxD, c::Label2, c::Label4 },
     { c::ComboBoxdBkm, c::Label22, c::Label23 },
@@ -112,16 +112,23 @@ constexpr std::array<FieldCaption, 18> kFieldCaptions = { {
     { c::ComboBoxGA1, c::Label11, c::Label12 },
     { c::ComboBoxGA2, c::Label13, c::Label14 },
     { c::ComboBoxFR, c::Label30, c::Label31 },
-    { c::ComboBoxDPar, c::Label24, c::Label32 },
-    { c::ComboBoxDPar2, c::Label25, c::Label33 },
+    { c::ComboBoxDPar, c::Label24, c::Label32, 1 },
+    { c::ComboBoxDPar2, c::Label25, c::Label33, 2 },
     { c::ComboBoxTowerHeight, c::LabelTowerHeight, c::Label34 },
     { c::EditLoss, c::Label5, c::Label6 },
     { c::EditRezerva, c::Label15, c::Label16 },
-    { c::EditE1, c::Label18, c::LabelEIRP1 },
-    { c::EditE2, c::Label19, c::LabelEIRP2 },
+    { c::EditE1, c::Label18, c::LabelEIRP1, 1 },
+    { c::EditE2, c::Label19, c::LabelEIRP2, 2 },
     { c::EditIntenzity, c::Label29, c::Label28 },
     { c::EditRxLevel, c::Label17, c::Label21 },
     { c::LabelRxLevVolt, c::Label17, c::LabeldBuV },
+    { c::LabelIntenzity, c::Label29, "" },
+    { c::LabelFI1, c::Label26, "", 1 },
+    { c::LabelFI2, c::Label27, "", 2 },
+    { c::LabelTowerDev, c::LabelTowerDevDesc, "" },
+    { c::LabelRestVal, c::LabelRest, "" },
+    { c::LabelEIRP1, c::Label18, "", 1 },
+    { c::LabelEIRP2, c::Label19, "", 2 },
 } };
 
 } // namespace

@@ -28,11 +28,13 @@ std::span<const std::string_view> tabOrder();
 bool isRedCaption(std::string_view name);
 
 /// The caption label and the unit label that name an input or output field
-/// on screen; the unit label may be empty.
+/// on screen; the unit label may be empty. Where both stations' fields share
+/// a caption, `station` (1 or 2) says whose field it is; otherwise 0.
 struct FieldCaption {
     std::string_view field;
     std::string_view captionLabel;
     std::string_view unitLabel;
+    int station = 0;
 };
 std::span<const FieldCaption> fieldCaptions();
 

@@ -1,95 +1,235 @@
-// What a screen reader hears: accessible names built from caption and unit,
-// the grid's cells and the labels' texts.
+// What a screen reader reads through Qt's accessibility interfaces (the ones
+// the AT-SPI bridge hands on): names that say what a field is and whose it
+// is, values, roles and states, one focus, the grid with its corner, links
+// that can be activated and a modal error box. tests/ui/atspi_tree.py reads
+// the same through AT-SPI itself.
 
+#include "error_box.h"
 #include "input_combo_box.h"
-#include "string_grid.h"
 #include "window_driver.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QMessageBox>
 #include <QTest>
 
 using namespace kestrano;
 using namespace kestrano::test;
+
+namespace {
+
+QAccessibleInterface* accessibleOf(WindowDriver& driver, const std::string& control)
+{
+    return QAccessible::queryAccessibleInterface(driver.window().fields().widget(control));
+}
+
+/// Every object of the accessible tree below `root`, `root` included.
+void collect(QAccessibleInterface* root, QList<QAccessibleInterface*>& all)
+{
+    all << root;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (QAccessibleInterface* child = root->child(i))
+            collect(child, all);
+}
+
+QStringList focusClaims(QWidget& window)
+{
+    QList<QAccessibleInterface*> all;
+    collect(QAccessible::queryAccessibleInterface(&window), all);
+    QStringList claims;
+    for (QAccessibleInterface* object : all)
+        if (object->state().focused)
+            claims << object->text(QAccessible::Name) + QLatin1Char('=') + object->text(QAccessible::Value);
+    return claims;
+}
+
+} // namespace
 
 class Accessibility : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QAccessible::setActive(true); }
-    void fieldsAreNamedByCaptionAndUnit_data();
-    void fieldsAreNamedByCaptionAndUnit();
+    void fieldsSayWhatTheyAreAndShowTheirValue_data();
+    void fieldsSayWhatTheyAreAndShowTheirValue();
+    void everyFieldHasItsOwnName();
     void eirpNameFollowsItsComputedUnit();
-    void gridCellsAndLabelsExposeTheirTexts();
+    void outputBoxesAreReadOnlyAndDisabled();
+    void onlyTheFocusedObjectClaimsFocus();
+    void gridExposesEveryCellWithItsHeaders();
+    void hyperlinksAreLinksThatCanBeActivated();
+    void errorBoxIsAModalAlert();
 };
 
-void Accessibility::fieldsAreNamedByCaptionAndUnit_data()
+void Accessibility::fieldsSayWhatTheyAreAndShowTheirValue_data()
 {
     QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
-    QTest::newRow("frequency") << "ComboBoxF"
-                               << "Kmitočet MHz";
-    QTest::newRow("transmitter power") << "ComboBoxPTX"
-                                       << "Výkon vysílače dBm";
-    QTest::newRow("dish 2") << "ComboBoxDPar2"
-                            << "Parabola Dmin cm";
-    QTest::newRow("obstacle") << "ComboBoxFR"
-                              << "Vzdálenost k překážce m";
-    QTest::newRow("path loss") << "EditLoss"
-                               << "Útlum trasy dB";
-    QTest::newRow("field strength") << "EditIntenzity"
-                                    << "Intenzita pole dBµV/m";
-    QTest::newRow("received level in dBuV") << "LabelRxLevVolt"
-                                            << "Rx Level dBµV";
+    QTest::addColumn<QString>("value");
+    const int combo = QAccessible::ComboBox;
+    const int text = QAccessible::EditableText;
+    const int label = QAccessible::StaticText;
+    QTest::newRow("frequency") << "ComboBoxF" << combo << "Kmitočet, MHz"
+                               << "10500";
+    QTest::newRow("dish 1") << "ComboBoxDPar" << combo << "Parabola Dmin, anténa 1, cm"
+                            << "90,95";
+    QTest::newRow("dish 2") << "ComboBoxDPar2" << combo << "Parabola Dmin, anténa 2, cm"
+                            << "90,95";
+    QTest::newRow("obstacle") << "ComboBoxFR" << combo << "Vzdálenost k překážce, m"
+                              << "1000";
+    QTest::newRow("path loss") << "EditLoss" << text << "Útlum trasy, dB"
+                               << "126,8";
+    QTest::newRow("EIRP 1") << "EditE1" << text << "EIRP, anténa 1, W"
+                            << "7,9433";
+    QTest::newRow("EIRP 2") << "EditE2" << text << "EIRP, anténa 2, W"
+                            << "7,9433";
+    QTest::newRow("field strength") << "EditIntenzity" << text << "Intenzita pole, dBµV/m"
+                                    << "69,8";
+    QTest::newRow("half beamwidth 1") << "LabelFI1" << label << "Poloviční šířka svazku/-3dB, anténa 1"
+                                      << "1,1°";
+    QTest::newRow("mast deviation") << "LabelTowerDev" << label << "Odchylka pro -3dB"
+                                    << "3,84cm";
+    QTest::newRow("rest of the path") << "LabelRestVal" << label << "od překážky"
+                                      << "4000m";
+    QTest::newRow("received level in dBuV") << "LabelRxLevVolt" << label << "Rx Level, dBµV"
+                                            << "56,14";
+    QTest::newRow("field strength in V/m") << "LabelIntenzity" << label << "Intenzita pole"
+                                           << "0,00309V/m";
 }
 
-void Accessibility::fieldsAreNamedByCaptionAndUnit()
+// The name says what the field is; the value, and the text a screen reader
+// steps through, is what the field shows.
+void Accessibility::fieldsSayWhatTheyAreAndShowTheirValue()
 {
     QFETCH(QString, control);
+    QFETCH(int, role);
     QFETCH(QString, name);
+    QFETCH(QString, value);
     WindowDriver driver;
-    QWidget* widget = driver.window().fields().widget(control.toStdString());
-    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(widget);
-    QVERIFY(access != nullptr);
-    QCOMPARE(widget->accessibleName(), name);
-    // On Linux an editable combo box is read by the label it points to.
-    const auto labels = access->relations(QAccessible::Label);
-    if (qobject_cast<InputComboBox*>(widget) != nullptr) {
-        QStringList labelNames; // ComboBoxFR is labelled by its group box as well
-        for (const auto& [label, relation] : labels)
-            labelNames << label->text(QAccessible::Name);
-        QVERIFY2(labelNames.contains(name), qPrintable(labelNames.join(QLatin1Char('|'))));
-        QCOMPARE(access->text(QAccessible::Value), driver.text(control.toStdString().c_str()));
+    QAccessibleInterface* field = accessibleOf(driver, control.toStdString());
+    QVERIFY(field != nullptr);
+    QCOMPARE(int(field->role()), role);
+    QCOMPARE(field->text(QAccessible::Name), name);
+    QCOMPARE(field->text(QAccessible::Value), value);
+
+    QAccessibleInterface* text = field;
+    if (role == QAccessible::ComboBox) {
+        text = field->child(1); // the text box
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->text(QAccessible::Name), name);
+        QCOMPARE(field->indexOfChild(text), 1);
     }
-    else {
-        QCOMPARE(access->text(QAccessible::Name), name);
+    QAccessibleTextInterface* characters = text->textInterface();
+    QVERIFY(characters != nullptr);
+    QCOMPARE(characters->text(0, characters->characterCount()), value);
+
+    // The caption on screen points to the field, or to the box it shares.
+    if (role != QAccessible::StaticText || control == QStringLiteral("LabelFI1")) {
+        const auto labels = field->relations(QAccessible::Label);
+        QVERIFY2(!labels.isEmpty(), "no caption points to the field");
+        QVERIFY(name.startsWith(labels.first().first->text(QAccessible::Name).remove(QLatin1Char(':'))));
+    }
+}
+
+void Accessibility::everyFieldHasItsOwnName()
+{
+    WindowDriver driver;
+    QMap<QString, QString> owners;
+    for (const std::string& control : fieldNames()) {
+        const QString name = accessibleOf(driver, control)->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), control.c_str());
+        QVERIFY2(!owners.contains(name), qPrintable(name + QStringLiteral(": ") + owners.value(name)));
+        owners.insert(name, QString::fromStdString(control));
     }
 }
 
 void Accessibility::eirpNameFollowsItsComputedUnit()
 {
     WindowDriver driver;
-    QWidget* eirp = driver.window().fields().widget("EditE1");
-    QCOMPARE(QAccessible::queryAccessibleInterface(eirp)->text(QAccessible::Name), QStringLiteral("EIRP W"));
+    QAccessibleInterface* eirp = accessibleOf(driver, "EditE1");
+    QCOMPARE(eirp->text(QAccessible::Name), QStringLiteral("EIRP, anténa 1, W"));
     driver.typeWhole("ComboBoxGA1", "20");
     QCOMPARE(driver.text("LabelEIRP1"), QStringLiteral("mW"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(eirp)->text(QAccessible::Name), QStringLiteral("EIRP mW"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(eirp)->text(QAccessible::Value), QStringLiteral("158,49"));
+    QCOMPARE(eirp->text(QAccessible::Name), QStringLiteral("EIRP, anténa 1, mW"));
+    QCOMPARE(eirp->text(QAccessible::Value), QStringLiteral("158,49"));
 }
 
-void Accessibility::gridCellsAndLabelsExposeTheirTexts()
+void Accessibility::outputBoxesAreReadOnlyAndDisabled()
 {
     WindowDriver driver;
-    QWidget* grid = driver.window().fields().widget("StringGrid1");
-    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(grid)->tableInterface();
-    QVERIFY(table != nullptr);
-    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("4,781"));
-    QCOMPARE(table->cellAt(0, 3)->text(QAccessible::Name), QStringLiteral("9,562"));
-    QCOMPARE(table->columnDescription(0), QStringLiteral("1"));
-    QCOMPARE(table->rowDescription(0), QStringLiteral("Poloměr"));
+    for (const char* control : { "EditLoss", "EditRezerva", "EditE1", "EditE2", "EditIntenzity", "EditRxLevel" }) {
+        const QAccessible::State state = accessibleOf(driver, control)->state();
+        QVERIFY2(state.disabled && state.readOnly && !state.editable && !state.focusable, control);
+    }
+    const QAccessible::State input = accessibleOf(driver, "ComboBoxF")->child(1)->state();
+    QVERIFY(!input.disabled && input.editable && input.focusable);
+}
 
-    QWidget* rest = driver.window().fields().widget("LabelRestVal");
-    QCOMPARE(QAccessible::queryAccessibleInterface(rest)->text(QAccessible::Name), QStringLiteral("4000m"));
+// At start the frequency's text box alone has the focus: not its combo box,
+// not the grid's current cell. In the grid the grid and its current cell
+// have it, as a table that manages its cells reports it.
+void Accessibility::onlyTheFocusedObjectClaimsFocus()
+{
+    WindowDriver driver;
+    QCOMPARE(focusClaims(driver.window()), QStringList { "Kmitočet, MHz=10500" });
+    driver.window().fields().widget("StringGrid1")->setFocus();
+    QCOMPARE(focusClaims(driver.window()), (QStringList { "Fresnelova zóna=", "4,781=4,781" }));
+}
+
+void Accessibility::gridExposesEveryCellWithItsHeaders()
+{
+    WindowDriver driver;
+    QAccessibleInterface* grid = accessibleOf(driver, "StringGrid1");
+    QAccessibleTableInterface* table = grid->tableInterface();
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->columnCount(), 5);
+    QCOMPARE(grid->childCount(), 10);
+    const QStringList expected = { "Zóna", "1", "2", "3", "4", "Poloměr", "4,781", "6,761", "8,281", "9,562" };
+    for (int i = 0; i < 10; ++i) {
+        QAccessibleInterface* cell = grid->child(i);
+        QCOMPARE(cell->text(QAccessible::Name), expected[i]);
+        QCOMPARE(grid->indexOfChild(cell), i);
+        QCOMPARE(cell->parent(), grid);
+        QCOMPARE(cell, table->cellAt(i / 5, i % 5));
+    }
+    QCOMPARE(int(table->cellAt(0, 0)->role()), int(QAccessible::ColumnHeader));
+    QCOMPARE(int(table->cellAt(1, 0)->role()), int(QAccessible::RowHeader));
+    QCOMPARE(int(table->cellAt(1, 2)->role()), int(QAccessible::Cell));
+    QAccessibleTableCellInterface* radius = table->cellAt(1, 2)->tableCellInterface();
+    QCOMPARE(radius->columnHeaderCells().first()->text(QAccessible::Name), QStringLiteral("2"));
+    QCOMPARE(radius->rowHeaderCells().first()->text(QAccessible::Name), QStringLiteral("Poloměr"));
+    QCOMPARE(table->columnDescription(0), QStringLiteral("Zóna"));
+    QCOMPARE(table->rowDescription(1), QStringLiteral("Poloměr"));
+    QVERIFY(table->cellAt(1, 1)->rect().intersects(QRect(grid->rect())));
+}
+
+void Accessibility::hyperlinksAreLinksThatCanBeActivated()
+{
+    QStringList opened;
+    WindowOptions options;
+    options.openUrl = [&opened](const QString& url) { opened << url; };
+    options.reportError = [](const std::string& message) { QFAIL(message.c_str()); };
+    TForm1 window(std::move(options));
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(window.fields().widget("UrlLabel2"));
+    QCOMPARE(int(link->role()), int(QAccessible::Link));
+    QCOMPARE(link->text(QAccessible::Name), QStringLiteral("Kestrano e-shop"));
+    QAccessibleActionInterface* actions = link->actionInterface();
+    QVERIFY(actions != nullptr);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(opened, QStringList { "https://shop.kestrano.example/" });
+}
+
+void Accessibility::errorBoxIsAModalAlert()
+{
+    const auto box = makeErrorBox(nullptr, "Floating point overflow");
+    QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box.get());
+    QCOMPARE(int(alert->role()), int(QAccessible::AlertMessage));
+    QVERIFY(alert->state().modal);
+    QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Kestrano Ombrix"));
+    QCOMPARE(alert->text(QAccessible::Description), QStringLiteral("Floating point overflow."));
 }
 
 QTEST_MAIN(Accessibility)
