@@ -55,7 +55,8 @@ public:
         if (m_row == 0) {
             const QHeaderView* header = m_grid->horizontalHeader();
             const int column = m_column - 1;
-            const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height());
+            const QRect section(
+                header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height());
             return { header->viewport()->mapToGlobal(section.topLeft()), section.size() };
         }
         if (m_column == 0) {

@@ -67,7 +67,10 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override { return QStringList { showMenuAction() } + QAccessibleWidget::actionNames(); }
+    QStringList actionNames() const override
+    {
+        return QStringList { showMenuAction() } + QAccessibleWidget::actionNames();
+    }
 
     void doAction(const QString& action) override
     {
@@ -158,8 +161,7 @@ public:
     TUrlLabel* link() const { return qobject_cast<TUrlLabel*>(widget()); }
     QString shownText() const override { return label()->caption(); }
 
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation match) const override
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
         auto found = QAccessibleWidget::relations(match);
         if ((match & QAccessible::Labelled) != 0 && label()->buddy() != nullptr)
