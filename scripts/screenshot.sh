@@ -1,10 +1,26 @@
 #!/bin/sh
 # Starts the window under a virtual X display, waits until it is mapped and
 # saves a PNG of it, so its look can be checked by eye.
-#   scripts/screenshot.sh [OUTPUT.png] [BINARY]
+#   scripts/screenshot.sh [--dark] [--size WxH] [--dpi N] [OUTPUT.png] [BINARY]
+#     --dark       a dark desktop theme (Qt's GTK 3 theme, Adwaita:dark)
+#     --size WxH   resizes the window, menu bar included, to W x H pixels
+#     --dpi N      a screen of N dots per inch (e.g. 144) instead of 96
 set -eu
 cd "$(dirname "$0")/.."
 
+dark=0
+size=""
+dpi=96
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --dark) dark=1 ;;
+    --size) size=$2; shift ;;
+    --dpi) dpi=$2; shift ;;
+    -*) echo "screenshot: unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+    esac
+    shift
+done
 output=${1:-kestrano-window.png}
 binary=${2:-build/src/ui/kestrano}
 if [ ! -x "$binary" ]; then
@@ -25,6 +41,10 @@ start_virtual_display 2048x1536x24
 
 export DISPLAY="$virtual_display"
 unset WAYLAND_DISPLAY
+export QT_FONT_DPI="$dpi"
+if [ "$dark" = 1 ]; then
+    export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+fi
 
 QT_QPA_PLATFORM=xcb "$binary" &
 app_pid=$!
@@ -52,6 +72,17 @@ while [ -z "$window" ]; do
     window=$(program_window)
 done
 sleep 0.5
+
+if [ -n "$size" ]; then
+    # No window manager runs here: ask the X server directly.
+    python3 -c 'import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+display = ctypes.c_void_p(x11.XOpenDisplay(None))
+x11.XResizeWindow(display, ctypes.c_ulong(int(sys.argv[1], 16)), int(sys.argv[2]), int(sys.argv[3]))
+x11.XCloseDisplay(display)' "$window" "${size%x*}" "${size#*x}"
+    sleep 0.5
+fi
 
 import -window "$window" "$output"
 echo "screenshot: saved $output"

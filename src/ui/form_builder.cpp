@@ -91,6 +91,8 @@ private:
         if (name == c::GroupBox1) {
             auto* box = new QGroupBox(fromUtf8(design::kGroupBoxCaption), parent);
             box->setFlat(false);
+            // Opaque, in the window colour, so that what it covers never shows through.
+            box->setAutoFillBackground(true);
             return box;
         }
         if (name == c::StringGrid1)

@@ -195,6 +195,13 @@ void Layout::boxesCoverCaptionsAtASmallSize()
                 QWidget* shown = parent->childAt(overlap.center());
                 QVERIFY2(
                     shown != label, qPrintable(label->objectName() + QStringLiteral(" over ") + box->objectName()));
+                // Nothing of the caption shows through the box.
+                const QImage withCaption = parent->grab(overlap).toImage();
+                label->hide();
+                const QImage withoutCaption = parent->grab(overlap).toImage();
+                label->show();
+                QVERIFY2(withCaption == withoutCaption,
+                    qPrintable(label->objectName() + QStringLiteral(" shows through ") + box->objectName()));
                 covered << label->objectName();
             }
         }
