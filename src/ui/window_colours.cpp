@@ -1,5 +1,6 @@
 #include "window_colours.h"
 
+#include "control_names.h"
 #include "form_design.h"
 #include "logo_picture.h"
 #include "logo_variant.h"
@@ -118,7 +119,7 @@ void applyWindowColours(QWidget& window, const QPalette& palette)
         edit->setPalette(own);
     }
 
-    if (auto* logo = window.findChild<LogoPicture*>(QStringLiteral("Image1")))
+    if (auto* logo = window.findChild<LogoPicture*>(fromUtf8(controls::Image1)))
         logo->setVariant(logoVariantName(logoVariantFor(palette)));
 }
 
