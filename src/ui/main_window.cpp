@@ -31,9 +31,9 @@ WindowOptions withDefaults(WindowOptions options, QWidget* owner)
     return options;
 }
 
-// The height the window's layout gives its menu bar at this width: Qt asks
-// the bar's height for the width, which can exceed its size hint by the
-// style's space below the bar.
+// The height the window's layout gives its menu bar at this width: Qt lays
+// the bar out at its height for the width, which under the classic style is
+// a pixel more than its size hint.
 int menuBarHeight(const QMenuBar& bar, int width)
 {
     const int forWidth = bar.heightForWidth(std::max(width, bar.minimumWidth()));
