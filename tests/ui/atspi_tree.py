@@ -24,7 +24,6 @@ import warnings
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 SKIPPED = 77
-WINDOW_CAPTION = "Kestrano V3.6 Ombrix"
 
 
 class Skip(Exception):
@@ -80,7 +79,7 @@ def free_display():
 
 def start_desktop(processes, runtime_dir):
     """An X display, a D-Bus session and the AT-SPI bus with its registry."""
-    for tool in ("Xvfb", "xdpyinfo", "xwininfo", "dbus-daemon", "dbus-send"):
+    for tool in ("Xvfb", "xdpyinfo", "xwininfo", "xprop", "dbus-daemon", "dbus-send"):
         if shutil.which(tool) is None:
             raise Skip(tool + " not found")
     env = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir)
@@ -114,16 +113,21 @@ def start_desktop(processes, runtime_dir):
     return env, a11y
 
 
-def focus_window(env):
-    """Gives the window the keyboard focus, as a window manager would."""
-    tree = subprocess.run(["xwininfo", "-root", "-tree"], env=env, capture_output=True, text=True).stdout
-    match = re.search(r'(0x[0-9a-f]+) "' + re.escape(WINDOW_CAPTION) + '"', tree)
-    if match is None:
+def focus_window(env, pid):
+    """Gives the program's window the keyboard focus, as a window manager would."""
+    window = None
+    tree = subprocess.run(["xwininfo", "-root", "-children"], env=env, capture_output=True, text=True).stdout
+    for match in re.finditer(r"^\s+(0x[0-9a-f]+)", tree, re.MULTILINE):
+        owner = subprocess.run(["xprop", "-id", match.group(1), "_NET_WM_PID"], env=env, capture_output=True, text=True)
+        if owner.stdout.strip().endswith(f"= {pid}"):
+            window = int(match.group(1), 16)
+            break
+    if window is None:
         raise Skip("the window is not mapped")
     x11 = ctypes.CDLL("libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
     display = ctypes.c_void_p(x11.XOpenDisplay(env["DISPLAY"].encode()))
-    x11.XSetInputFocus(display, ctypes.c_ulong(int(match.group(1), 16)), 2, 0)  # RevertToParent, CurrentTime
+    x11.XSetInputFocus(display, ctypes.c_ulong(window), 2, 0)  # RevertToParent, CurrentTime
     x11.XCloseDisplay(display)
 
 
@@ -269,8 +273,8 @@ def main():
                 except (ImportError, ValueError) as error:
                     raise Skip(f"no AT-SPI client library ({error}; Debian packages python3-gi, gir1.2-atspi-2.0)")
                 Atspi.init()
-                processes.start([binary], dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                                               LC_ALL="C.UTF-8"))
+                program = processes.start([binary], dict(env, QT_QPA_PLATFORM="xcb",
+                                                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8"))
                 desktop = Atspi.get_desktop(0)
 
                 def application():
@@ -281,8 +285,8 @@ def main():
                     return None
 
                 app = wait_for(application, "the program on the AT-SPI bus")
-                wait_for(lambda: any(w.get_name() == WINDOW_CAPTION for w in walk(app)), "the window")
-                focus_window(env)
+                wait_for(lambda: any(w.get_role_name() == "frame" for w in walk(app)), "the window")
+                focus_window(env, program.pid)
             except Skip as reason:
                 print(f"SKIP: {reason}")
                 return SKIPPED
