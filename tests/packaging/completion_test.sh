@@ -1,0 +1,64 @@
+#!/bin/bash
+# Drives the bash completion of kestrano-calc the way bash does on Tab: the
+# command line is split into words at blanks and at "=", and the completion
+# function runs with the cursor at the end of the line.
+#   completion_test.sh BASH_COMPLETION_SCRIPT COMPLETION_FILE KESTRANO_CALC
+set -u
+bash_completion=$1 completion_file=$2 program=$3
+# shellcheck disable=SC1090
+source "$bash_completion" && source "$completion_file" || exit 1
+
+nospace=0
+compopt() { [[ $* == "-o nospace" ]] && nospace=1; } # outside a real Tab press
+
+# Completes LINE; sets `offered` to the candidates, sorted, one space apart.
+complete_line() {
+    local line=$1
+    COMP_LINE=$line
+    COMP_POINT=${#line}
+    mapfile -t COMP_WORDS < <(grep -oE '[^ =]+|=+' <<<"$line")
+    [[ $line == *" " ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    nospace=0
+    _kestrano_calc "$program" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    offered=$(printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd ' ')
+}
+
+failures=0
+# expect LINE CANDIDATES NOSPACE: the exact candidates offered, and whether
+# the cursor stays at the word (after "=") instead of moving on.
+expect() {
+    complete_line "$1"
+    if [[ $offered != "$2" || $nospace != "$3" ]]; then
+        echo "FAIL: '$1' offered '$offered' (nospace $nospace), expected '$2' (nospace $3)"
+        failures=$((failures + 1))
+    fi
+}
+
+expect "kestrano-calc ComboBoxDP" "ComboBoxDPar2= ComboBoxDPar=" 1
+expect "kestrano-calc ComboBoxdB" "ComboBoxdBkm=" 1
+expect "kestrano-calc gai" "gain1= gain2=" 1
+expect "kestrano-calc obs" "obstacle=" 1
+expect "kestrano-calc freq=5800 dbl" "dblclick" 0
+expect "kestrano-calc --sep" "--separator=" 1
+expect "kestrano-calc --separator=" ", ." 0
+expect "kestrano-calc freq=" "" 0
+expect "kestrano-calc freq=58" "" 0
+expect "kestrano-calc --json nothing-like-this" "" 0
+
+# Every option that --help names is offered after "--", and every field and
+# alias that it lists is offered on an empty word.
+complete_line "kestrano-calc --"
+for option in $("$program" --help | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u); do
+    [[ " $offered " == *" $option "* || " $offered " == *" $option= "* ]] ||
+        { echo "FAIL: option $option of --help is not offered"; failures=$((failures + 1)); }
+done
+complete_line "kestrano-calc "
+for name in $("$program" --help | awk '/^Input fields/ { on = 1; next } on && /^  [A-Za-z]/ { print $1, $2 } on && /^$/ { on = 0 }'); do
+    [[ " $offered " == *" $name= "* ]] ||
+        { echo "FAIL: field $name of --help is not offered"; failures=$((failures + 1)); }
+done
+
+[[ $failures -eq 0 ]] || exit 1
+echo "completion: every case offered what it should"
