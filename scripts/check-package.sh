@@ -26,7 +26,7 @@ echo "check-package: built $deb"
 
 # lintian: no error and no warning; the remaining tags are shown.
 lintian_status=0
-lintian --info --display-info --pedantic --fail-on error,warning "$deb" >build/lintian.log 2>&1 || lintian_status=$?
+lintian --display-info --pedantic --fail-on error,warning "$deb" >build/lintian.log 2>&1 || lintian_status=$?
 grep -v '^running with root' build/lintian.log || true
 [ "$lintian_status" -eq 0 ] || { echo "check-package: lintian reports the errors or warnings above" >&2; exit 1; }
 echo "check-package: lintian finds no error or warning"
