@@ -45,6 +45,10 @@ MANWIDTH=80 man kestrano-calc >"$work/man" 2>"$work/man.err" || fail "man kestra
 grep -q -- '--separator' "$work/man" || fail "the manual page shows no options"
 say "man kestrano-calc: $(wc -l <"$work/man") lines"
 
+# The font that the window's layout is drawn for came with the package.
+fc-list : family | grep -qx 'Liberation Sans' || fail "the font Liberation Sans is not installed"
+say "the font Liberation Sans is installed"
+
 # The window under Xvfb: first the probe that reports the first painted frame
 # and ends the program; then the window as a person starts it, closed by its
 # process id once the X server shows it.
