@@ -12,7 +12,7 @@ mkdir -p "$scratch"
 DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null || { echo "FAIL: install"; exit 1; }
 
 log="$scratch/compose.log"
-if ! appstreamcli compose --no-color --origin=kestrano --result-root="$scratch/out" "$scratch/root" >"$log" 2>&1; then
+if ! appstreamcli compose --no-net --no-color --print-report=full --origin=kestrano --result-root="$scratch/out" "$scratch/root" >"$log" 2>&1; then
     cat "$log"
     echo "FAIL: appstreamcli compose failed"
     exit 1
