@@ -49,10 +49,12 @@ say "man kestrano-calc: $(wc -l <"$work/man") lines"
 fc-list : family | grep -qx 'Liberation Sans' || fail "the font Liberation Sans is not installed"
 say "the font Liberation Sans is installed"
 
-# The window under Xvfb: first the probe that reports the first painted frame
-# and ends the program; then the window as a person starts it, closed by its
-# process id once the X server shows it.
-Xvfb :41 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The window under Xvfb, started as a person starts it, closed by its process
+# id once its first frame is on the screen. Xvfb keeps its screen in a file
+# (-fbdir, black until something is drawn); the frame has been painted when
+# the screen shows many more distinct pixel values than the empty one.
+mkdir -p "$work/screen"
+Xvfb :41 -screen 0 640x480x24 -br -fbdir "$work/screen" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 window_pid=""
 stop() {
@@ -66,12 +68,10 @@ until DISPLAY=:41 xdpyinfo >/dev/null 2>&1; do
     [ "$tries" -lt 100 ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     sleep 0.1
 done
-export DISPLAY=:41 QT_QPA_PLATFORM=xcb
-KESTRANO_FIRST_FRAME_PROBE=1 timeout 60 kestrano >"$work/probe" 2>"$work/probe.err" ||
-    fail "the window did not paint its first frame: $(cat "$work/probe.err")"
-grep -q '^first-frame [0-9]' "$work/probe" || fail "the window reported no first frame"
-say "kestrano painted its first frame under Xvfb"
+screen_values() { od -An -v -tx4 -w4 "$work/screen/Xvfb_screen0" | sort -u | wc -l; }
+empty=$(screen_values)
 
+export DISPLAY=:41 QT_QPA_PLATFORM=xcb
 kestrano 2>"$work/window.err" &
 window_pid=$!
 shown=""
@@ -88,8 +88,14 @@ while [ -z "$shown" ]; do
         fi
     done
 done
-say "window $shown of process $window_pid is shown: $(xprop -id "$shown" WM_NAME | cut -d= -f2)"
-sleep 1
+tries=0
+until [ "$(screen_values)" -gt $((empty + 50)) ]; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || fail "window $shown was mapped but nothing was painted"
+    kill -0 "$window_pid" 2>/dev/null || fail "kestrano ended by itself: $(cat "$work/window.err")"
+    sleep 0.2
+done
+say "window $shown of process $window_pid painted its first frame ($(screen_values) pixel values on the screen, $empty before):$(xprop -id "$shown" WM_NAME | cut -d= -f2)"
 kill -0 "$window_pid" 2>/dev/null || fail "kestrano ended while shown: $(cat "$work/window.err")"
 kill "$window_pid"
 wait "$window_pid" 2>/dev/null || true

@@ -26,6 +26,22 @@ _kestrano_calc()
     local cur prev words cword
     _init_completion -n = || return
 
+    case $prev in
+        --batch)
+            _filedir
+            return
+            ;;
+        --jobs)
+            return # a number
+            ;;
+        --sweep)
+            [[ $cur == *=* ]] && return # the range
+            COMPREPLY=($(compgen -W "$(_kestrano_calc_words "$1" | grep -v '^-' | grep '=$')" -- "$cur"))
+            [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
+            return
+            ;;
+    esac
+
     case $cur in
         --separator=*)
             # bash replaces only the text after "=", a word break of its own

@@ -33,6 +33,7 @@ expect() {
     if [[ $offered != "$2" || $nospace != "$3" ]]; then
         echo "FAIL: '$1' offered '$offered' (nospace $nospace), expected '$2' (nospace $3)"
         failures=$((failures + 1))
+        return 1
     fi
 }
 
@@ -46,6 +47,12 @@ expect "kestrano-calc --separator=" ", ." 0
 expect "kestrano-calc freq=" "" 0
 expect "kestrano-calc freq=58" "" 0
 expect "kestrano-calc --json nothing-like-this" "" 0
+expect "kestrano-calc --sweep di" "dish1= dish2= dist=" 1
+expect "kestrano-calc --sweep dist=1000:" "" 0
+expect "kestrano-calc --sweep dist=1000:20000:1000 --jobs " "" 0
+scratch=$(mktemp -d) && trap 'rm -rf "$scratch"' EXIT
+touch "$scratch/hops.csv" "$scratch/other.txt"
+(cd "$scratch" && expect "kestrano-calc --batch hop" "hops.csv" 0) || failures=$((failures + 1))
 
 # Every option that --help names is offered after "--", and every field and
 # alias that it lists is offered on an empty word.
