@@ -46,9 +46,9 @@ bool reachesNoFurtherThanStop(const Sweep& sweep, std::uint64_t i)
     return sweep.step > 0 ? value <= sweep.stop : value >= sweep.stop;
 }
 
-SweepParse refuse(std::string_view spec, const std::string& why)
+SweepParse refuse(std::string_view argument, const std::string& why)
 {
-    return { std::nullopt, "--sweep " + std::string(spec) + ": " + why };
+    return { std::nullopt, "--sweep " + std::string(argument) + ": " + why };
 }
 
 } // namespace
@@ -61,24 +61,24 @@ std::string Sweep::valueText(std::uint64_t i, char decimalSeparator) const
     return text;
 }
 
-SweepParse parseSweep(std::string_view spec)
+SweepParse parseSweep(std::string_view argument)
 {
-    const auto equals = spec.find('=');
+    const auto equals = argument.find('=');
     if (equals == std::string_view::npos)
-        return refuse(spec, "expected FIELD=START:STOP:STEP, such as dist=1000:20000:1000");
-    const std::string_view name = spec.substr(0, equals);
+        return refuse(argument, "expected FIELD=START:STOP:STEP, such as dist=1000:20000:1000");
+    const std::string_view name = argument.substr(0, equals);
     if (name.empty())
-        return refuse(spec, "the field name is missing before '='");
+        return refuse(argument, "the field name is missing before '='");
     const design::InputField* field = design::findInput(name);
     if (field == nullptr)
-        return refuse(spec, "unknown field " + std::string(name));
+        return refuse(argument, "unknown field " + std::string(name));
 
-    std::string_view range = spec.substr(equals + 1);
+    std::string_view range = argument.substr(equals + 1);
     std::string_view parts[3];
     for (int i = 0; i < 3; ++i) {
         const auto colon = range.find(':');
         if ((i < 2) == (colon == std::string_view::npos))
-            return refuse(spec, "expected FIELD=START:STOP:STEP, such as dist=1000:20000:1000");
+            return refuse(argument, "expected FIELD=START:STOP:STEP, such as dist=1000:20000:1000");
         parts[i] = range.substr(0, colon);
         range = i < 2 ? range.substr(colon + 1) : std::string_view {};
     }
@@ -87,7 +87,7 @@ SweepParse parseSweep(std::string_view spec)
     for (int i = 0; i < 3; ++i) {
         const std::optional<double> number = readNumber(parts[i]);
         if (!number)
-            return refuse(spec, std::string(kPartNames[i]) + " \"" + std::string(parts[i]) + "\" is not a number");
+            return refuse(argument, std::string(kPartNames[i]) + " \"" + std::string(parts[i]) + "\" is not a number");
         numbers[i] = *number;
     }
 
@@ -97,12 +97,12 @@ SweepParse parseSweep(std::string_view spec)
     sweep.stop = numbers[1];
     sweep.step = numbers[2];
     if (sweep.step == 0)
-        return refuse(spec, "the step is zero");
+        return refuse(argument, "the step is zero");
     if ((sweep.stop - sweep.start) / sweep.step < 0)
-        return refuse(spec, "a step of " + std::string(parts[2]) + " never gets from START to STOP");
+        return refuse(argument, "a step of " + std::string(parts[2]) + " never gets from START to STOP");
     const double estimate = std::floor((sweep.stop - sweep.start) / sweep.step);
     if (!(estimate < static_cast<double>(kMaxSweepRows)))
-        return refuse(spec, "more than " + std::to_string(kMaxSweepRows) + " values");
+        return refuse(argument, "more than " + std::to_string(kMaxSweepRows) + " values");
     sweep.count = static_cast<std::uint64_t>(estimate) + 1;
     // The estimate is off by at most one where 15 digits round a value onto STOP.
     if (sweep.count > 1 && !reachesNoFurtherThanStop(sweep, sweep.count - 1))
@@ -110,7 +110,7 @@ SweepParse parseSweep(std::string_view spec)
     else if (reachesNoFurtherThanStop(sweep, sweep.count))
         ++sweep.count;
     if (sweep.count > kMaxSweepRows)
-        return refuse(spec, "more than " + std::to_string(kMaxSweepRows) + " values");
+        return refuse(argument, "more than " + std::to_string(kMaxSweepRows) + " values");
     return { sweep, {} };
 }
 

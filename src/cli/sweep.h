@@ -37,6 +37,6 @@ struct SweepParse {
 //   "rain=0,1:0,3:0,1"    -> rain: 0.1, 0.2, 0.3
 // Refused: a missing or unknown field, a number that is not one, a step of
 // zero or one that leads away from STOP, more than kMaxSweepRows values.
-SweepParse parseSweep(std::string_view spec);
+SweepParse parseSweep(std::string_view argument);
 
 } // namespace kestrano::cli
