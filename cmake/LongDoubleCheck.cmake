@@ -1,4 +1,4 @@
-# The arithmetic is specified in the x87 80-bit extended format: refuse a
+# The arithmetic is defined in the x87 80-bit extended format: refuse a
 # compiler whose long double has another significand.
 include(CheckCXXSourceCompiles)
 check_cxx_source_compiles("

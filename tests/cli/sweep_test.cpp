@@ -36,8 +36,8 @@ TEST_P(SweepValues, AreStartPlusIStepsAtFifteenDigits)
         values.push_back(parsed.sweep->valueText(i, ','));
     EXPECT_EQ(values, GetParam().values);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Specs, SweepValues, ::testing::ValuesIn(kSweeps), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Arguments, SweepValues, ::testing::ValuesIn(kSweeps),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {
     const char* name;
@@ -58,7 +58,7 @@ const RefusalCase kRefusals[] = {
     { "UnknownField", { "--sweep", "frq=1:2:1" }, "--sweep frq=1:2:1: unknown field frq" },
     { "MissingPart", { "--sweep", "dist=1:2" },
         "--sweep dist=1:2: expected FIELD=START:STOP:STEP, such as dist=1000:20000:1000" },
-    { "NoSpec", { "--sweep" }, "--sweep needs FIELD=START:STOP:STEP, such as --sweep dist=1000:20000:1000" },
+    { "NoArgument", { "--sweep" }, "--sweep needs FIELD=START:STOP:STEP, such as --sweep dist=1000:20000:1000" },
     { "TooManyValues", { "--sweep", "dist=0:1e7:1" }, "--sweep dist=0:1e7:1: more than 10000000 values" },
     { "TooManyRowsNested", { "--sweep", "dist=1:5000:1", "--sweep", "freq=1:2001:1" },
         "the sweeps make 10005000 rows, more than 10000000" },
