@@ -35,9 +35,10 @@ constexpr std::array<ResultColumn, kResultCount> kResults = { {
     { "fresnel4_m", "", "", 4 },
 } };
 
-constexpr std::size_t kObstacle = 7;
-constexpr std::size_t kDish1 = 8;
-constexpr std::size_t kDish2 = 9;
+std::size_t inputAt(std::string_view control)
+{
+    return design::inputIndex(*design::findInput(control));
+}
 
 } // namespace
 
@@ -55,6 +56,9 @@ std::string_view withoutSuffix(std::string_view text, std::string_view suffix)
 
 LinkResult computeLink(const LinkInputs& inputs, char decimalSeparator)
 {
+    static const std::size_t obstacle = inputAt(c::ComboBoxFR);
+    static const std::size_t dish1 = inputAt(c::ComboBoxDPar);
+    static const std::size_t dish2 = inputAt(c::ComboBoxDPar2);
     const auto fields = design::inputFields();
     HeadlessForm form(decimalSeparator);
     LinkResult result;
@@ -73,10 +77,10 @@ LinkResult computeLink(const LinkInputs& inputs, char decimalSeparator)
         if (!inputs[i].empty())
             form.fields().setText(fields[i].name, inputs[i]);
     attempt([&] { form.create(); });
-    for (const std::size_t dish : { kDish1, kDish2 })
+    for (const std::size_t dish : { dish1, dish2 })
         if (!inputs[dish].empty())
             attempt([&] { form.userEdit(fields[dish].name, inputs[dish]); });
-    if (inputs[kObstacle].empty())
+    if (inputs[obstacle].empty())
         attempt([&] { form.userDoubleClick(); });
 
     for (std::size_t i = 0; i < kInputCount; ++i)

@@ -119,10 +119,9 @@ int runBatchFile(
 int runSweepLine(const CommandLine& line, const BatchOptions& options, std::ostream& out, std::ostream& err)
 {
     std::array<std::string, kInputCount> fixed;
-    const auto fields = design::inputFields();
     for (const Action& action : line.actions) {
         const auto& edit = std::get<EditAction>(action);
-        fixed[static_cast<std::size_t>(design::findInput(edit.control) - fields.data())] = edit.text;
+        fixed[design::inputIndex(*design::findInput(edit.control))] = edit.text;
     }
     return status(runSweep(line.sweeps, fixed, options, out, err));
 }

@@ -72,8 +72,7 @@ std::string conflicts(const CommandLine& line)
             if (edit == nullptr)
                 return "dblclick cannot be used with --sweep: a swept link puts the obstacle at mid-path "
                        "unless obstacle=TEXT is given";
-            const std::size_t input
-                = static_cast<std::size_t>(design::findInput(edit->control) - design::inputFields().data());
+            const std::size_t input = design::inputIndex(*design::findInput(edit->control));
             if (given[input])
                 return std::string(edit->control) + " is given twice";
             given[input] = true;

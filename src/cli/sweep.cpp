@@ -92,7 +92,7 @@ SweepParse parseSweep(std::string_view argument)
     }
 
     Sweep sweep;
-    sweep.input = static_cast<std::size_t>(field - design::inputFields().data());
+    sweep.input = design::inputIndex(*field);
     sweep.start = numbers[0];
     sweep.stop = numbers[1];
     sweep.step = numbers[2];

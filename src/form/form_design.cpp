@@ -132,4 +132,9 @@ const InputField* findInput(std::string_view nameOrAlias)
     return nullptr;
 }
 
+std::size_t inputIndex(const InputField& field)
+{
+    return static_cast<std::size_t>(&field - kInputs.data());
+}
+
 } // namespace kestrano::design

@@ -2,6 +2,7 @@
 
 #include "product.h"
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -42,6 +43,8 @@ std::span<const StaticLabel> staticLabels();
 
 /// The input with this control name or command-line alias, or nullptr.
 const InputField* findInput(std::string_view nameOrAlias);
+/// The position in inputFields() of an input found by findInput().
+std::size_t inputIndex(const InputField& field);
 
 inline constexpr std::string_view kApplicationTitle = product::kTitle;
 inline constexpr std::string_view kWindowCaption = product::kWindowCaption;
