@@ -2,8 +2,7 @@
 
 #include "batch_columns.h"
 #include "csv_reader.h"
-#include "ordered_workers.h"
-#include "progress_line.h"
+#include "finished_rows.h"
 
 namespace kestrano::cli {
 
@@ -41,14 +40,9 @@ BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostrea
             chunk.failed += link.error.empty() ? 0 : 1;
         }
     };
-    std::uint64_t rowsDone = 0;
-    std::uint64_t rowsFailed = 0;
-    ProgressLine progress(err, options.progress);
+    FinishedRows finished(out, err, options.progress);
     const auto deliver = [&](RowChunk& chunk) {
-        out << chunk.output;
-        rowsDone += chunk.count;
-        rowsFailed += chunk.failed;
-        progress.update(rowsDone,
+        finished.take(chunk,
             options.inputBytes > 0 ? static_cast<double>(reader.bytesRead()) / static_cast<double>(options.inputBytes)
                                    : -1);
     };
@@ -66,9 +60,7 @@ BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostrea
     if (chunk.count > 0)
         workers.push(std::move(chunk));
     workers.finish();
-    progress.finish();
-    out.flush();
-    return rowsFailed > 0 ? BatchOutcome::SomeRowFailed : BatchOutcome::AllRowsRan;
+    return finished.finish();
 }
 
 } // namespace kestrano::cli

@@ -1,7 +1,6 @@
 #include "sweep_runner.h"
 
-#include "ordered_workers.h"
-#include "progress_line.h"
+#include "finished_rows.h"
 
 #include <algorithm>
 
@@ -38,14 +37,9 @@ BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const std::array<std::st
             chunk.failed += link.error.empty() ? 0 : 1;
         }
     };
-    std::uint64_t rowsDone = 0;
-    std::uint64_t rowsFailed = 0;
-    ProgressLine progress(err, options.progress);
+    FinishedRows finished(out, err, options.progress);
     const auto deliver = [&](RowChunk& chunk) {
-        out << chunk.output;
-        rowsDone += chunk.count;
-        rowsFailed += chunk.failed;
-        progress.update(rowsDone, static_cast<double>(rowsDone) / static_cast<double>(total));
+        finished.take(chunk, static_cast<double>(finished.rowsDone() + chunk.count) / static_cast<double>(total));
     };
 
     OrderedWorkers workers(options.jobs, work, deliver);
@@ -56,9 +50,7 @@ BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const std::array<std::st
         workers.push(std::move(chunk));
     }
     workers.finish();
-    progress.finish();
-    out.flush();
-    return rowsFailed > 0 ? BatchOutcome::SomeRowFailed : BatchOutcome::AllRowsRan;
+    return finished.finish();
 }
 
 } // namespace kestrano::cli

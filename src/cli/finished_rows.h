@@ -1,0 +1,48 @@
+#pragma once
+
+#include "batch_runner.h"
+#include "ordered_workers.h"
+#include "progress_line.h"
+
+#include <cstdint>
+#include <ostream>
+
+namespace kestrano::cli {
+
+// The receiving end of a batch or a sweep: writes each finished chunk as it
+// arrives in order, counts its rows and failures, and keeps the progress line.
+class FinishedRows {
+public:
+    FinishedRows(std::ostream& out, std::ostream& err, bool progress)
+        : m_out(out)
+        , m_progress(err, progress)
+    {
+    }
+
+    /// `fraction` of the work done once this chunk is written, or negative when unknown.
+    void take(const RowChunk& chunk, double fraction)
+    {
+        m_out << chunk.output;
+        m_rowsDone += chunk.count;
+        m_rowsFailed += chunk.failed;
+        m_progress.update(m_rowsDone, fraction);
+    }
+
+    std::uint64_t rowsDone() const { return m_rowsDone; }
+
+    /// Clears the progress line and flushes the output.
+    BatchOutcome finish()
+    {
+        m_progress.finish();
+        m_out.flush();
+        return m_rowsFailed > 0 ? BatchOutcome::SomeRowFailed : BatchOutcome::AllRowsRan;
+    }
+
+private:
+    std::ostream& m_out;
+    ProgressLine m_progress;
+    std::uint64_t m_rowsDone = 0;
+    std::uint64_t m_rowsFailed = 0;
+};
+
+} // namespace kestrano::cli
