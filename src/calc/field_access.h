@@ -10,6 +10,13 @@ namespace kestrano {
 inline constexpr int kGridColumns = 5;
 inline constexpr int kGridRows = 2;
 
+/// The name under which a grid cell's text is listed beside the controls:
+///   cellName(4, 1) -> "StringGrid1[4,1]"
+inline std::string cellName(int column, int row)
+{
+    return "StringGrid1[" + std::to_string(column) + "," + std::to_string(row) + "]";
+}
+
 /// The window's fields as the calculation sees them: one text per control,
 /// addressed by control name, and the cells of the Fresnel-zone grid.
 ///

@@ -16,8 +16,7 @@ std::vector<FieldText> allFieldTexts(const FieldAccess& fields)
         add(field.name);
     for (int row = 0; row < kGridRows; ++row)
         for (int column = 0; column < kGridColumns; ++column)
-            texts.emplace_back(
-                "StringGrid1[" + std::to_string(column) + "," + std::to_string(row) + "]", fields.cell(column, row));
+            texts.emplace_back(cellName(column, row), fields.cell(column, row));
     return texts;
 }
 

@@ -33,12 +33,6 @@ inline std::optional<CellName> parseCellName(std::string_view name)
     return CellName { rest[0] - '0', rest[2] - '0' };
 }
 
-/// The name of a grid cell: cellName(4, 1) -> "StringGrid1[4,1]".
-inline std::string cellName(int column, int row)
-{
-    return "StringGrid1[" + std::to_string(column) + "," + std::to_string(row) + "]";
-}
-
 /// The text of a control or a grid cell.
 inline std::string readField(const FieldAccess& fields, std::string_view name)
 {
