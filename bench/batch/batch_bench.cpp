@@ -54,7 +54,7 @@ void BM_CalculatePassOnBatchLinks(benchmark::State& state)
     while (windows.size() < 1000 && reader.next(record)) {
         const cli::LinkResult link = cli::computeLink(columns.inputsOf(record.cells), ',');
         auto window = std::make_unique<HeadlessForm>(',');
-        for (std::size_t i = 0; i < cli::kInputCount; ++i)
+        for (std::size_t i = 0; i < design::kInputCount; ++i)
             window->fields().setText(design::inputFields()[i].name, link.values[i]);
         window->create();
         windows.push_back(std::move(window));

@@ -1,36 +1,24 @@
 #pragma once
 
+#include "form_design.h"
+
 #include <array>
-#include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrano::cli {
 
-/// The texts of the eleven inputs of a link, in the order of
+/// The texts of the inputs of a link, in the order of
 /// design::inputFields(); an empty text keeps the window's initial one.
-using LinkInputs = std::array<std::string_view, 11>;
+using LinkInputs = std::array<std::string_view, design::kInputCount>;
 
-/// A computed column of a batch: its name and the field it shows.
-struct ResultColumn {
-    std::string_view name;
-    std::string_view control; ///< a control name, or "" for a grid cell
-    std::string_view unitSuffix; ///< what the window writes behind the number
-    int gridColumn = 0; ///< for a Fresnel radius: the grid column (row 1)
-};
-
-/// path_loss_db, fade_margin_db, ... fresnel4_m, in output order.
-std::span<const ResultColumn> resultColumns();
-
-inline constexpr std::size_t kInputCount = 11;
-inline constexpr std::size_t kResultCount = 18;
-
-/// One computed link: the eleven inputs as the window shows them afterwards,
-/// then the results, all without their unit suffixes; and every error the
-/// steps raised, as the error box shows it, joined by "; ".
+/// One computed link: the inputs as the window shows them afterwards, then
+/// the results of the output table's Link set, all without their unit
+/// suffixes; and every error the steps raised, as the error box shows it,
+/// joined by "; ".
 struct LinkResult {
-    std::array<std::string, kInputCount + kResultCount> values;
+    std::vector<std::string> values;
     std::string error;
 };
 
@@ -46,9 +34,5 @@ struct LinkResult {
 //   {dish1 "60"}       -> gain1 "33,4", dish1 "60,09"
 //   {dish1 "0"}        -> error "Floating point division by zero."
 LinkResult computeLink(const LinkInputs& inputs, char decimalSeparator);
-
-/// The window's text without the unit written behind the number.
-///   "1,1°" with "°" -> "1,1"     "3,84cm" with "cm" -> "3,84"     "restlen" with "m" -> "restlen"
-std::string_view withoutSuffix(std::string_view text, std::string_view suffix);
 
 } // namespace kestrano::cli

@@ -118,7 +118,7 @@ int runBatchFile(
 
 int runSweepLine(const CommandLine& line, const BatchOptions& options, std::ostream& out, std::ostream& err)
 {
-    std::array<std::string, kInputCount> fixed;
+    std::array<std::string, design::kInputCount> fixed;
     for (const Action& action : line.actions) {
         const auto& edit = std::get<EditAction>(action);
         fixed[design::inputIndex(*design::findInput(edit.control))] = edit.text;
