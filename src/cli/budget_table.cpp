@@ -80,8 +80,7 @@ void pad(std::ostream& out, const std::string& text, std::size_t width)
 
 } // namespace
 
-void writeBudget(
-    std::ostream& out, const FieldAccess& fields, const std::vector<std::pair<std::string, std::string>>& errors)
+void writeBudget(std::ostream& out, const FieldAccess& fields, const std::vector<SessionError>& errors)
 {
     std::vector<std::vector<Row>> groups;
     std::size_t englishWidth = 0, captionWidth = 0, valueWidth = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "batch_row.h"
 #include "batch_runner.h"
+#include "link_session.h"
 #include "sweep.h"
 
 #include <array>
