@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "form_design.h"
+#include "option_table.h"
 #include "output_table.h"
 
 #include <algorithm>
@@ -73,22 +74,9 @@ std::string usageText()
     }
     text += "  (a dish diameter first sets the gain of its antenna; a path length moves\n"
             "   the obstacle to mid-path)\n"
-            "\n"
-            "Options:\n"
-            "  --separator=C decimal separator of the results (default: the locale's); one\n"
-            "                printable ASCII character, not a digit, sign, E, e or blank\n"
-            "  --json        print the fields and the errors as one JSON object\n"
-            "  --budget      print the link as a table: quantity, window caption, value, unit\n"
-            "  --batch FILE  compute one link per row of a CSV file (- for standard input)\n"
-            "  --strict      with --batch: a column that names no input field is an error\n"
-            "  --sweep FIELD=START:STOP:STEP\n"
-            "                one link per value START, START+STEP, ... up to STOP (decimal\n"
-            "                point or comma); a second --sweep is nested inside the first\n"
-            "  --jsonl       with --batch or --sweep: one JSON object per row instead of CSV\n"
-            "  --jobs N      rows computed in parallel (default: one per processor); the\n"
-            "                rows are written in input order\n"
-            "  --help        show this text\n"
-            "\n"
+            "\n";
+    text += optionHelp(optionsOf(Program::Calc));
+    text += "\n"
             "Output: one line per field, NAME<TAB>TEXT, then the Fresnel-zone grid as\n"
             "StringGrid1[column,row]. An action that fails prints \"error: <message>\" on\n"
             "standard error and the next action runs. Exit status: 0 all actions ran,\n"
