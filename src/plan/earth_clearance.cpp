@@ -5,7 +5,7 @@ namespace kestrano::plan {
 EarthClearance earthClearance(double d1Km, double d2Km, double kFactor, double fresnelF1M)
 {
     const double bulge = d1Km * d2Km / (12.74 * kFactor);
-    return {bulge, bulge + 0.6 * fresnelF1M, bulge + fresnelF1M};
+    return { bulge, bulge + 0.6 * fresnelF1M, bulge + fresnelF1M };
 }
 
 } // namespace kestrano::plan

@@ -7,7 +7,7 @@ inline constexpr double kStandardKFactor = 4.0 / 3.0;
 
 /// How far above an obstacle the line of sight has to pass.
 struct EarthClearance {
-    double bulgeM = 0.0;       ///< earth bulge at the obstacle
+    double bulgeM = 0.0; ///< earth bulge at the obstacle
     double clearance60M = 0.0; ///< bulge + 0.6 F1
     double clearance100M = 0.0; ///< bulge + F1
 };

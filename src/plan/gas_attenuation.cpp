@@ -16,8 +16,8 @@ double lineShape(double f, double f0, double width, double interference)
     const double above = f0 + f;
     const double w2 = width * width;
     return f / f0
-           * ((width - interference * below) / (below * below + w2)
-              + (width - interference * above) / (above * above + w2));
+        * ((width - interference * below) / (below * below + w2)
+            + (width - interference * above) / (above * above + w2));
 }
 
 /// Oxygen line sum plus the dry continuum: N''_Oxygen, eq. (2a).
@@ -70,11 +70,12 @@ GasSpecificAttenuation gasSpecificAttenuation(double frequencyGhz, const Atmosph
     const double p = air.dryPressureHpa;
     const double e = waterVapourPressureHpa(air);
     // Eq. (1): gamma = 0.1820 f N''(f).
-    return {0.1820 * frequencyGhz * oxygenRefractivity(frequencyGhz, p, e, theta),
-            0.1820 * frequencyGhz * waterVapourRefractivity(frequencyGhz, p, e, theta)};
+    return { 0.1820 * frequencyGhz * oxygenRefractivity(frequencyGhz, p, e, theta),
+        0.1820 * frequencyGhz * waterVapourRefractivity(frequencyGhz, p, e, theta) };
 }
 
-GasAttenuationCache::GasAttenuationCache(std::size_t capacity) : m_capacity(capacity == 0 ? 1 : capacity)
+GasAttenuationCache::GasAttenuationCache(std::size_t capacity)
+    : m_capacity(capacity == 0 ? 1 : capacity)
 {
     m_entries.reserve(m_capacity);
 }
@@ -94,11 +95,12 @@ GasSpecificAttenuation GasAttenuationCache::lookup(double frequencyGhz, const At
         }
     }
     ++m_computations;
-    const Entry fresh{frequencyGhz, air, gasSpecificAttenuation(frequencyGhz, air)};
+    const Entry fresh { frequencyGhz, air, gasSpecificAttenuation(frequencyGhz, air) };
     if (m_entries.size() < m_capacity) {
         m_entries.push_back(fresh);
         m_lastHit = m_entries.size() - 1;
-    } else {
+    }
+    else {
         m_entries[m_nextVictim] = fresh;
         m_lastHit = m_nextVictim;
         m_nextVictim = (m_nextVictim + 1) % m_capacity;

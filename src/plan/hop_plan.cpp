@@ -91,13 +91,13 @@ BoundedPercent availabilityFrom(const BoundedPercent& outage)
 {
     switch (outage.range) {
     case PercentRange::Below:
-        return {PercentRange::Above, 100.0 - outage.percent};
+        return { PercentRange::Above, 100.0 - outage.percent };
     case PercentRange::Above:
-        return {PercentRange::Below, 100.0 - outage.percent};
+        return { PercentRange::Below, 100.0 - outage.percent };
     case PercentRange::Within:
         break;
     }
-    return {PercentRange::Within, 100.0 - outage.percent};
+    return { PercentRange::Within, 100.0 - outage.percent };
 }
 
 bool meets(const BoundedPercent& availability, double objective)
@@ -151,7 +151,7 @@ PlanOutputs HopPlanner::plan(const PlanInputs& in)
     out.rainFadeDb = rain.fadeExceededFor(std::clamp(100.0 - in.availabilityPct, kRainMinPercent, kRainMaxPercent));
 
     // Gases: P.676-13 line by line over the whole path.
-    const Atmosphere air{in.pressureHpa, in.temperatureC, in.waterVapourGM3};
+    const Atmosphere air { in.pressureHpa, in.temperatureC, in.waterVapourGM3 };
     out.gasDb = m_gas.lookup(frequencyGhz, air).totalDbKm() * pathKm;
 
     out.clearSkyMarginDb = in.fadeMarginDb + in.rainAllowanceDbKm * pathKm - out.gasDb;

@@ -15,29 +15,29 @@ struct PlanInputs {
     // The link (the calculator's own inputs and results).
     double frequencyMhz = 0.0;
     double distanceM = 0.0;
-    double fadeMarginDb = 0.0;       ///< the calculator's fade margin
-    double rainAllowanceDbKm = 0.0;  ///< the calculator's rain attenuation field
-    double obstacleDistanceM = 0.0;  ///< from station 1
-    double fresnelF1M = 0.0;         ///< first Fresnel radius at the obstacle
+    double fadeMarginDb = 0.0; ///< the calculator's fade margin
+    double rainAllowanceDbKm = 0.0; ///< the calculator's rain attenuation field
+    double obstacleDistanceM = 0.0; ///< from station 1
+    double fresnelF1M = 0.0; ///< first Fresnel radius at the obstacle
 
     // Planning inputs.
-    double rainRate = 0.0;           ///< R0.01, mm/h
+    double rainRate = 0.0; ///< R0.01, mm/h
     double polarizationTiltDeg = 0.0; ///< 0 horizontal, 90 vertical, 45 circular
-    double availabilityPct = 99.99;  ///< the objective
+    double availabilityPct = 99.99; ///< the objective
     double kFactor = kStandardKFactor;
-    double pressureHpa = 1013.25;    ///< dry-air pressure
+    double pressureHpa = 1013.25; ///< dry-air pressure
     double temperatureC = 15.0;
     double waterVapourGM3 = 7.5;
     std::optional<double> dn1;
-    std::optional<double> sa;        ///< m
-    std::optional<double> height1M;  ///< antenna heights above sea level
+    std::optional<double> sa; ///< m
+    std::optional<double> height1M; ///< antenna heights above sea level
     std::optional<double> height2M;
 };
 
 struct PlanOutputs {
     double rainSpecificDbKm = 0.0;
     double rainEffectiveKm = 0.0;
-    double rainFadeDb = 0.0;         ///< exceeded for 100 - objective % of the year
+    double rainFadeDb = 0.0; ///< exceeded for 100 - objective % of the year
     double gasDb = 0.0;
     double clearSkyMarginDb = 0.0;
     BoundedPercent rainOutagePct;

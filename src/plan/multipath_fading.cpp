@@ -13,7 +13,7 @@ double multipathWorstMonthPercent(const MultipathHop& hop, double fadeDepthDb)
 {
     const double k = geoclimaticFactor(hop.dn1, hop.saM);
     return k * std::pow(hop.pathKm, 3.4) * std::pow(1.0 + std::fabs(hop.inclinationMrad), -1.03)
-           * std::pow(hop.frequencyGhz, 0.8) * std::pow(10.0, -0.00076 * hop.lowerAntennaM - fadeDepthDb / 10.0);
+        * std::pow(hop.frequencyGhz, 0.8) * std::pow(10.0, -0.00076 * hop.lowerAntennaM - fadeDepthDb / 10.0);
 }
 
 } // namespace kestrano::plan

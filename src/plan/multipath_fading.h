@@ -9,12 +9,12 @@ double geoclimaticFactor(double dn1, double saM);
 
 /// The hop seen by the multipath method.
 struct MultipathHop {
-    double dn1 = 0.0;             ///< point refractivity gradient not exceeded 1 % of the year
-    double saM = 0.0;             ///< terrain roughness
+    double dn1 = 0.0; ///< point refractivity gradient not exceeded 1 % of the year
+    double saM = 0.0; ///< terrain roughness
     double frequencyGhz = 0.0;
     double pathKm = 0.0;
     double inclinationMrad = 0.0; ///< |hr - he| / d, step 2 (eq. 5)
-    double lowerAntennaM = 0.0;   ///< hL, the lower antenna's height above sea level
+    double lowerAntennaM = 0.0; ///< hL, the lower antenna's height above sea level
 };
 
 /// Percentage of the average worst month that the fade depth A (dB) is

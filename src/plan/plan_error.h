@@ -12,7 +12,8 @@ namespace kestrano::plan {
 class PlanInputError : public std::invalid_argument {
 public:
     PlanInputError(std::string input, const std::string& message)
-        : std::invalid_argument(message), m_input(std::move(input))
+        : std::invalid_argument(message)
+        , m_input(std::move(input))
     {
     }
 

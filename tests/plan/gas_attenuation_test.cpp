@@ -15,7 +15,7 @@ using kestrano::plan::gasSpecificAttenuation;
 TEST(GasValidation, StandardAtmosphereSweepWithinOnePpm)
 {
     for (const GasSweepRow& row : kGasValidationSweep) {
-        const auto gas = gasSpecificAttenuation(row.frequencyGhz, Atmosphere{});
+        const auto gas = gasSpecificAttenuation(row.frequencyGhz, Atmosphere {});
         EXPECT_NEAR(gas.oxygenDbKm / row.oxygenDbKm, 1.0, 1e-6) << row.frequencyGhz << " GHz";
         EXPECT_NEAR(gas.waterVapourDbKm / row.waterVapourDbKm, 1.0, 1e-6) << row.frequencyGhz << " GHz";
     }
@@ -31,37 +31,37 @@ struct LayerRow {
 };
 
 const LayerRow kLayers[] = {
-    {"Layer489", 279.65943100013902, 3.9026198810122001, 860.82260522403249, 1.46498618405862E-2,
-     3.87525339516131E-2},
-    {"Layer565", 270.03253297354303, 1.8601188009874801, 717.93921357613635, 1.12406204110411E-2,
-     1.6431859413450899E-2},
-    {"Layer665", 238.98914324578399, 0.17012768848488399, 378.88881728790653, 4.4302692912499102E-3,
-     9.9347592985405894E-4},
+    { "Layer489", 279.65943100013902, 3.9026198810122001, 860.82260522403249, 1.46498618405862E-2,
+        3.87525339516131E-2 },
+    { "Layer565", 270.03253297354303, 1.8601188009874801, 717.93921357613635, 1.12406204110411E-2,
+        1.6431859413450899E-2 },
+    { "Layer665", 238.98914324578399, 0.17012768848488399, 378.88881728790653, 4.4302692912499102E-3,
+        9.9347592985405894E-4 },
 };
 
-class GasLayers : public ::testing::TestWithParam<LayerRow> {};
+class GasLayers : public ::testing::TestWithParam<LayerRow> { };
 
 TEST_P(GasLayers, ReproducesWorkbookLayer)
 {
     const LayerRow& row = GetParam();
-    const Atmosphere air{row.dryPressureHpa, row.temperatureK - 273.15, row.waterVapourGM3};
+    const Atmosphere air { row.dryPressureHpa, row.temperatureK - 273.15, row.waterVapourGM3 };
     const auto gas = gasSpecificAttenuation(28.0, air);
     EXPECT_NEAR(gas.oxygenDbKm / row.oxygenDbKm, 1.0, 1e-6);
     EXPECT_NEAR(gas.waterVapourDbKm / row.waterVapourDbKm, 1.0, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(ValEx, GasLayers, ::testing::ValuesIn(kLayers),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ValEx, GasLayers, ::testing::ValuesIn(kLayers), [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GasAttenuation, WaterVapourPressureOfTheStandardAtmosphere)
 {
     // Workbook sheet "P.676-13 SpAtt", row e.
-    EXPECT_NEAR(kestrano::plan::waterVapourPressureHpa(Atmosphere{}), 9.97288878634056, 1e-12);
+    EXPECT_NEAR(kestrano::plan::waterVapourPressureHpa(Atmosphere {}), 9.97288878634056, 1e-12);
 }
 
 TEST(GasAttenuation, DryAirHasNoWaterVapourAttenuation)
 {
-    const auto gas = gasSpecificAttenuation(22.235, Atmosphere{1013.25, 15.0, 0.0});
+    const auto gas = gasSpecificAttenuation(22.235, Atmosphere { 1013.25, 15.0, 0.0 });
     EXPECT_EQ(gas.waterVapourDbKm, 0.0);
     EXPECT_GT(gas.oxygenDbKm, 0.0);
 }
@@ -70,7 +70,7 @@ TEST(GasAttenuationCache, SumsEachFrequencyAndAtmosphereOnce)
 {
     GasAttenuationCache cache(4);
     const Atmosphere standard;
-    const Atmosphere humid{1013.25, 30.0, 20.0};
+    const Atmosphere humid { 1013.25, 30.0, 20.0 };
     for (int row = 0; row < 1000; ++row) {
         const double f = row % 3 == 0 ? 18.0 : 80.0;
         const Atmosphere& air = row % 2 == 0 ? standard : humid;
@@ -85,8 +85,8 @@ TEST(GasAttenuationCache, SumsEachFrequencyAndAtmosphereOnce)
 TEST(GasAttenuationCache, EvictsWhenFullAndStillAnswersRight)
 {
     GasAttenuationCache cache(2);
-    for (double f : {10.0, 20.0, 30.0, 10.0}) {
-        EXPECT_EQ(cache.lookup(f, Atmosphere{}).totalDbKm(), gasSpecificAttenuation(f, Atmosphere{}).totalDbKm());
+    for (double f : { 10.0, 20.0, 30.0, 10.0 }) {
+        EXPECT_EQ(cache.lookup(f, Atmosphere {}).totalDbKm(), gasSpecificAttenuation(f, Atmosphere {}).totalDbKm());
     }
     // 30 GHz pushed out 10 GHz, which had to be summed again.
     EXPECT_EQ(cache.computations(), 4u);

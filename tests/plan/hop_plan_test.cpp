@@ -43,7 +43,7 @@ TEST(HopPlanner, CombinesTheModelsInTheLinksUnits)
     EXPECT_NEAR(out.rainEffectiveKm, fade.effectiveKm(), 1e-12);
     // 99.99 % objective: 100 - 99.99 is 0.01 to within rounding.
     EXPECT_NEAR(out.rainFadeDb, fade.fadeExceededFor(0.01), 1e-9);
-    const double gasDb = gasSpecificAttenuation(18.0, Atmosphere{}).totalDbKm() * 12.0;
+    const double gasDb = gasSpecificAttenuation(18.0, Atmosphere {}).totalDbKm() * 12.0;
     EXPECT_NEAR(out.gasDb, gasDb, 1e-12);
     EXPECT_NEAR(out.clearSkyMarginDb, 40.0 + 0.5 * 12.0 - gasDb, 1e-12);
 
@@ -72,10 +72,9 @@ TEST(HopPlanner, MeetsObjectiveOnlyWithEnoughMargin)
         bool meets;
     };
     const Case cases[] = {
-        {15.0, PercentRange::Within, false}, // less margin than the 0.01 % fade
-        {35.0, PercentRange::Within, true},
-        {80.0, PercentRange::Below, true},  // outage "< 0.001 %"
-        {-10.0, PercentRange::Above, false}, // outage "> 1 %"
+        { 15.0, PercentRange::Within, false }, // less margin than the 0.01 % fade
+        { 35.0, PercentRange::Within, true }, { 80.0, PercentRange::Below, true }, // outage "< 0.001 %"
+        { -10.0, PercentRange::Above, false }, // outage "> 1 %"
     };
     for (const Case& c : cases) {
         const PlanOutputs out = planner.plan(hop18GHz(c.fadeMarginDb));
@@ -104,14 +103,14 @@ TEST(HopPlanner, AntennaHeightsTiltThePathAndFeedMultipath)
     const auto c = rainCoefficients(18.0, std::atan2(120.0, 12000.0) * 180.0 / 3.14159265358979323846, 90.0);
     EXPECT_NEAR(out.rainSpecificDbKm, c.k * std::pow(42.0, c.alpha), 1e-12);
 
-    MultipathHop hop{-400, 10, 18, 12, 10.0, 300};
+    MultipathHop hop { -400, 10, 18, 12, 10.0, 300 };
     ASSERT_TRUE(out.multipathOutagePctWorstMonth.has_value());
     EXPECT_NEAR(*out.multipathOutagePctWorstMonth, multipathWorstMonthPercent(hop, out.clearSkyMarginDb), 1e-15);
 
     // Without heights the path is level and the lower antenna at 0 m.
     in.height1M.reset();
     in.height2M.reset();
-    MultipathHop level{-400, 10, 18, 12, 0.0, 0.0};
+    MultipathHop level { -400, 10, 18, 12, 0.0, 0.0 };
     const PlanOutputs flat = planner.plan(in);
     EXPECT_NEAR(*flat.multipathOutagePctWorstMonth, multipathWorstMonthPercent(level, flat.clearSkyMarginDb), 1e-15);
 }
@@ -136,25 +135,25 @@ struct BadInput {
 };
 
 const BadInput kBadInputs[] = {
-    {"FrequencyBelow1GHz", [](PlanInputs& in) { in.frequencyMhz = 900; }, "frequency_mhz", "1..1000 GHz"},
-    {"FrequencyAbove1000GHz", [](PlanInputs& in) { in.frequencyMhz = 1.0e6 + 1; }, "frequency_mhz", "1..1000 GHz"},
-    {"FrequencyNaN", [](PlanInputs& in) { in.frequencyMhz = std::nan(""); }, "frequency_mhz", "finite"},
-    {"NegativeRainRate", [](PlanInputs& in) { in.rainRate = -1; }, "rain_rate", "at least 0 mm/h"},
-    {"AvailabilityTooLow", [](PlanInputs& in) { in.availabilityPct = 98.9; }, "availability", "99..99.999 %"},
-    {"AvailabilityTooHigh", [](PlanInputs& in) { in.availabilityPct = 99.9999; }, "availability", "99..99.999 %"},
-    {"TiltOutOfRange", [](PlanInputs& in) { in.polarizationTiltDeg = 91; }, "polarization", "0..90 degrees"},
-    {"ZeroKFactor", [](PlanInputs& in) { in.kFactor = 0; }, "k_factor", "more than 0"},
-    {"ZeroDistance", [](PlanInputs& in) { in.distanceM = 0; }, "distance_m", "more than 0 m"},
-    {"ObstacleBeyondPath", [](PlanInputs& in) { in.obstacleDistanceM = 12001; }, "obstacle_distance_m", "0..12000 m"},
-    {"ZeroPressure", [](PlanInputs& in) { in.pressureHpa = 0; }, "pressure_hpa", "more than 0 hPa"},
-    {"BelowAbsoluteZero", [](PlanInputs& in) { in.temperatureC = -274; }, "temperature_c", "more than -273.15 C"},
-    {"NegativeWaterVapour", [](PlanInputs& in) { in.waterVapourGM3 = -0.1; }, "water_vapour_g_m3", "at least 0"},
-    {"NegativeRoughness", [](PlanInputs& in) { in.sa = -5; }, "sa", "at least 0 m"},
-    {"InfiniteHeight", [](PlanInputs& in) { in.height1M = std::numeric_limits<double>::infinity(); }, "height1_m",
-     "finite"},
+    { "FrequencyBelow1GHz", [](PlanInputs& in) { in.frequencyMhz = 900; }, "frequency_mhz", "1..1000 GHz" },
+    { "FrequencyAbove1000GHz", [](PlanInputs& in) { in.frequencyMhz = 1.0e6 + 1; }, "frequency_mhz", "1..1000 GHz" },
+    { "FrequencyNaN", [](PlanInputs& in) { in.frequencyMhz = std::nan(""); }, "frequency_mhz", "finite" },
+    { "NegativeRainRate", [](PlanInputs& in) { in.rainRate = -1; }, "rain_rate", "at least 0 mm/h" },
+    { "AvailabilityTooLow", [](PlanInputs& in) { in.availabilityPct = 98.9; }, "availability", "99..99.999 %" },
+    { "AvailabilityTooHigh", [](PlanInputs& in) { in.availabilityPct = 99.9999; }, "availability", "99..99.999 %" },
+    { "TiltOutOfRange", [](PlanInputs& in) { in.polarizationTiltDeg = 91; }, "polarization", "0..90 degrees" },
+    { "ZeroKFactor", [](PlanInputs& in) { in.kFactor = 0; }, "k_factor", "more than 0" },
+    { "ZeroDistance", [](PlanInputs& in) { in.distanceM = 0; }, "distance_m", "more than 0 m" },
+    { "ObstacleBeyondPath", [](PlanInputs& in) { in.obstacleDistanceM = 12001; }, "obstacle_distance_m", "0..12000 m" },
+    { "ZeroPressure", [](PlanInputs& in) { in.pressureHpa = 0; }, "pressure_hpa", "more than 0 hPa" },
+    { "BelowAbsoluteZero", [](PlanInputs& in) { in.temperatureC = -274; }, "temperature_c", "more than -273.15 C" },
+    { "NegativeWaterVapour", [](PlanInputs& in) { in.waterVapourGM3 = -0.1; }, "water_vapour_g_m3", "at least 0" },
+    { "NegativeRoughness", [](PlanInputs& in) { in.sa = -5; }, "sa", "at least 0 m" },
+    { "InfiniteHeight", [](PlanInputs& in) { in.height1M = std::numeric_limits<double>::infinity(); }, "height1_m",
+        "finite" },
 };
 
-class PlanValidation : public ::testing::TestWithParam<BadInput> {};
+class PlanValidation : public ::testing::TestWithParam<BadInput> { };
 
 TEST_P(PlanValidation, NamesTheInputAndItsRange)
 {
@@ -164,7 +163,8 @@ TEST_P(PlanValidation, NamesTheInputAndItsRange)
     try {
         planner.plan(in);
         FAIL() << "accepted";
-    } catch (const PlanInputError& error) {
+    }
+    catch (const PlanInputError& error) {
         EXPECT_EQ(error.input(), GetParam().input);
         const std::string message = error.what();
         EXPECT_NE(message.find(GetParam().input), std::string::npos) << message;
@@ -173,12 +173,12 @@ TEST_P(PlanValidation, NamesTheInputAndItsRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, PlanValidation, ::testing::ValuesIn(kBadInputs),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HopPlanner, ObjectiveBoundsAreAccepted)
 {
     HopPlanner planner;
-    for (double objective : {99.0, 99.999}) {
+    for (double objective : { 99.0, 99.999 }) {
         PlanInputs in = hop18GHz(40.0);
         in.availabilityPct = objective;
         const PlanOutputs out = planner.plan(in);

@@ -18,12 +18,12 @@ struct MultipathRow {
 };
 
 const MultipathRow kMultipath[] = {
-    {"Flat18GHz12km", {-400, 10, 18, 12, 0, 0}, 30, 0.000120649687676, 0.00568801119695},
-    {"Inclined7p5GHz40km", {-200, 50, 7.5, 40, 5, 300}, 40, 2.09918360032e-05, 0.000275174140193},
-    {"Steep38GHz3km", {-850, 0, 38, 3, 20, 150}, 20, 0.00272270130808, 0.0007000890255},
+    { "Flat18GHz12km", { -400, 10, 18, 12, 0, 0 }, 30, 0.000120649687676, 0.00568801119695 },
+    { "Inclined7p5GHz40km", { -200, 50, 7.5, 40, 5, 300 }, 40, 2.09918360032e-05, 0.000275174140193 },
+    { "Steep38GHz3km", { -850, 0, 38, 3, 20, 150 }, 20, 0.00272270130808, 0.0007000890255 },
 };
 
-class Multipath : public ::testing::TestWithParam<MultipathRow> {};
+class Multipath : public ::testing::TestWithParam<MultipathRow> { };
 
 TEST_P(Multipath, MatchesIndependentCalculation)
 {
@@ -32,15 +32,15 @@ TEST_P(Multipath, MatchesIndependentCalculation)
     EXPECT_NEAR(kestrano::plan::multipathWorstMonthPercent(row.hop, row.fadeDb) / row.percent, 1.0, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hops, Multipath, ::testing::ValuesIn(kMultipath),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Hops, Multipath, ::testing::ValuesIn(kMultipath), [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MultipathFading, TenDecibelsMoreMarginIsTenTimesRarer)
 {
     const MultipathHop hop = kMultipath[0].hop;
-    EXPECT_NEAR(kestrano::plan::multipathWorstMonthPercent(hop, 25)
-                    / kestrano::plan::multipathWorstMonthPercent(hop, 35),
-                10.0, 1e-12);
+    EXPECT_NEAR(
+        kestrano::plan::multipathWorstMonthPercent(hop, 25) / kestrano::plan::multipathWorstMonthPercent(hop, 35), 10.0,
+        1e-12);
 }
 
 TEST(EarthClearance, BulgeAndFresnelClearances)

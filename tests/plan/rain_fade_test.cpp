@@ -24,16 +24,16 @@ struct FadeRow {
 };
 
 const FadeRow kFades[] = {
-    {"H18GHz12km", 18, 12, 42, 0.07078406881619112, 1.0818267070546792, 0.567978121758, 27.5120410619,
-     {54.3499018304, 27.4591617581, 10.4100267196, 2.96136862123}},
-    {"V80GHz3km", 80, 3, 60, 1.1668310296258337, 0.70207639507348008, 0.777038295413, 48.1914137856,
-     {87.7363976753, 48.0968775677, 18.0521161151, 4.63888391602}},
-    {"C7p5GHz30km", 7.5, 30, 25, 0.0025829466445440258, 1.4306118147392639, 0.5167502423, 4.00338051879,
-     {8.16729293815, 3.99574838695, 1.52082111215, 0.450316782671}},
-    {"H38GHzHalfKm", 38, 0.5, 100, 0.40010772307195053, 0.88155740097334012, 1.9196285112, 22.257630703,
-     {42.2074386609, 22.2144086313, 8.37950975012, 2.265377385}},
-    {"H38GHzCapped", 38, 0.2, 20, 0.40010772307195053, 0.88155740097334012, 2.5, 2.8059476248,
-     {5.32095548893, 2.80049875781, 1.05637773374, 0.285588811205}},
+    { "H18GHz12km", 18, 12, 42, 0.07078406881619112, 1.0818267070546792, 0.567978121758, 27.5120410619,
+        { 54.3499018304, 27.4591617581, 10.4100267196, 2.96136862123 } },
+    { "V80GHz3km", 80, 3, 60, 1.1668310296258337, 0.70207639507348008, 0.777038295413, 48.1914137856,
+        { 87.7363976753, 48.0968775677, 18.0521161151, 4.63888391602 } },
+    { "C7p5GHz30km", 7.5, 30, 25, 0.0025829466445440258, 1.4306118147392639, 0.5167502423, 4.00338051879,
+        { 8.16729293815, 3.99574838695, 1.52082111215, 0.450316782671 } },
+    { "H38GHzHalfKm", 38, 0.5, 100, 0.40010772307195053, 0.88155740097334012, 1.9196285112, 22.257630703,
+        { 42.2074386609, 22.2144086313, 8.37950975012, 2.265377385 } },
+    { "H38GHzCapped", 38, 0.2, 20, 0.40010772307195053, 0.88155740097334012, 2.5, 2.8059476248,
+        { 5.32095548893, 2.80049875781, 1.05637773374, 0.285588811205 } },
 };
 
 RainFade fadeFor(const FadeRow& row)
@@ -42,7 +42,7 @@ RainFade fadeFor(const FadeRow& row)
     return RainFade(row.frequencyGhz, row.pathKm, row.rainRate, gamma, row.alpha);
 }
 
-class RainFadeCases : public ::testing::TestWithParam<FadeRow> {};
+class RainFadeCases : public ::testing::TestWithParam<FadeRow> { };
 
 TEST_P(RainFadeCases, MatchesIndependentCalculation)
 {
@@ -51,7 +51,7 @@ TEST_P(RainFadeCases, MatchesIndependentCalculation)
     EXPECT_NEAR(fade.distanceFactor() / row.distanceFactor, 1.0, 1e-9);
     EXPECT_NEAR(fade.effectiveKm() / (row.pathKm * row.distanceFactor), 1.0, 1e-9);
     EXPECT_NEAR(fade.a001Db() / row.a001, 1.0, 1e-9);
-    const double percents[] = {0.001, 0.01, 0.1, 1.0};
+    const double percents[] = { 0.001, 0.01, 0.1, 1.0 };
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(fade.fadeExceededFor(percents[i]) / row.fadeAt[i], 1.0, 1e-9) << percents[i] << " %";
 }
@@ -69,8 +69,8 @@ TEST_P(RainFadeCases, InverseReturnsThePercentageOfTheForwardFade)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hops, RainFadeCases, ::testing::ValuesIn(kFades),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Hops, RainFadeCases, ::testing::ValuesIn(kFades), [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RainFadeBounds, MarginsBeyondTheMethodSayBelowOrAbove)
 {
