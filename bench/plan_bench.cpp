@@ -14,7 +14,7 @@ using namespace kestrano::plan;
 
 PlanInputs rowInputs(std::size_t row)
 {
-    static constexpr std::array<double, 4> kFrequenciesMhz{7500, 18000, 23000, 80000};
+    static constexpr std::array<double, 4> kFrequenciesMhz { 7500, 18000, 23000, 80000 };
     PlanInputs in;
     in.frequencyMhz = kFrequenciesMhz[row % kFrequenciesMhz.size()];
     in.distanceM = 2000.0 + static_cast<double>(row % 97) * 150.0;
@@ -41,7 +41,7 @@ void BM_GasLineSums(benchmark::State& state)
 {
     double f = 18.0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(gasSpecificAttenuation(f, Atmosphere{}));
+        benchmark::DoNotOptimize(gasSpecificAttenuation(f, Atmosphere {}));
         f = f == 18.0 ? 80.0 : 18.0;
     }
 }

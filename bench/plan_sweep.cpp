@@ -17,9 +17,9 @@ struct Fade {
 Fade fadeAt(double frequencyGhz, double pathKm, double rainRate)
 {
     const auto c = kestrano::plan::rainCoefficients(frequencyGhz, 0.0, 0.0);
-    const kestrano::plan::RainFade fade(frequencyGhz, pathKm, rainRate,
-                                        kestrano::plan::rainSpecificAttenuation(c, rainRate), c.alpha);
-    return {fade.fadeExceededFor(0.01), fade.effectiveKm()};
+    const kestrano::plan::RainFade fade(
+        frequencyGhz, pathKm, rainRate, kestrano::plan::rainSpecificAttenuation(c, rainRate), c.alpha);
+    return { fade.fadeExceededFor(0.01), fade.effectiveKm() };
 }
 
 } // namespace
