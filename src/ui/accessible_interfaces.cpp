@@ -7,11 +7,15 @@
 #include "pb_label.h"
 #include "string_grid.h"
 #include "url_label.h"
+#include "window_layout.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QMessageBox>
+
+#include <algorithm>
+#include <string>
 
 namespace kestrano {
 
@@ -85,14 +89,45 @@ public:
     }
 };
 
+/// A computed figure that the keyboard reaches with an assistive technology.
+bool isFigureStop(const QObject* label)
+{
+    const std::string name = label->objectName().toStdString();
+    const auto stops = layout::assistiveStops();
+    return qobject_cast<const TUrlLabel*>(label) == nullptr
+        && std::find(stops.begin(), stops.end(), name) != stops.end();
+}
+
+QAccessible::Role captionRole(const TPBLabel* label)
+{
+    if (qobject_cast<const TUrlLabel*>(label) != nullptr)
+        return QAccessible::Link;
+    // A result reads like an output box: a read-only text named by its caption.
+    if (isFigureStop(label))
+        return QAccessible::EditableText;
+    return QAccessible::StaticText;
+}
+
 // A caption, a computed figure or a hyperlink: its caption is its text and
 // its value; its name is the accessible name when one is set.
 class CaptionAccessible : public ReadOnlyTextAccessible {
 public:
     explicit CaptionAccessible(TPBLabel* label)
-        : ReadOnlyTextAccessible(
-            label, qobject_cast<TUrlLabel*>(label) != nullptr ? QAccessible::Link : QAccessible::StaticText)
+        : ReadOnlyTextAccessible(label, QAccessible::StaticText)
     {
+    }
+
+    // Asked each time: a label is read before it has its control name.
+    QAccessible::Role role() const override { return captionRole(label()); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (role() == QAccessible::EditableText) {
+            state.editable = false;
+            state.readOnly = true;
+        }
+        return state;
     }
 
     TPBLabel* label() const { return static_cast<TPBLabel*>(widget()); }
@@ -136,7 +171,7 @@ public:
         const auto* box = static_cast<QMessageBox*>(widget());
         if (kind == QAccessible::Name)
             return box->windowTitle();
-        if (kind == QAccessible::Description || kind == QAccessible::Value)
+        if (kind == QAccessible::Value)
             return box->text();
         return QAccessibleWidget::text(kind);
     }

@@ -55,9 +55,10 @@ class Reader:
 # Fields: role, name, value (the combo box's text box, or the object's own
 # text), and what the states must include and exclude. The program runs
 # under C.UTF-8, so numbers show a decimal point.
+# With a screen reader the results are read-only stops after the inputs.
 INPUT = ({"enabled", "sensitive", "editable", "focusable"}, set())
-OUTPUT = (set(), {"enabled", "sensitive", "editable", "focusable"})
-FIGURE = ({"enabled"}, {"editable", "focusable"})
+OUTPUT = ({"enabled", "sensitive", "focusable"}, {"editable"})
+FIGURE = ({"enabled", "focusable"}, {"editable"})
 FIELDS = [
     ("combo box", "Kmitočet, MHz", "10500", INPUT),
     ("combo box", "Parabola Dmin, anténa 1, cm", "90.95", INPUT),
@@ -67,10 +68,10 @@ FIELDS = [
     ("text", "EIRP, anténa 1, W", "7.9433", OUTPUT),
     ("text", "EIRP, anténa 2, W", "7.9433", OUTPUT),
     ("text", "Rx Level, dBm", "-50.84", OUTPUT),
-    ("label", "Poloviční šířka svazku/-3dB, anténa 1", "1.1°", FIGURE),
-    ("label", "Odchylka pro -3dB", "3.84cm", FIGURE),
-    ("label", "od překážky", "4000m", FIGURE),
-    ("label", "Rx Level, dBµV", "56.14", FIGURE),
+    ("text", "Poloviční šířka svazku/-3dB, anténa 1", "1.1°", FIGURE),
+    ("text", "Odchylka pro -3dB", "3.84cm", FIGURE),
+    ("text", "od překážky", "4000m", FIGURE),
+    ("text", "Rx Level, dBµV", "56.14", FIGURE),
 ]
 
 
@@ -100,7 +101,8 @@ def check_tree(Atspi, app):
         states = reader.states(holder)
         if not present <= states or states & absent:
             faults.append(f"{name!r} has states {sorted(states)}")
-        if role != "label" and not reader.labelled_by(field):
+        # A figure beside a box shares the box's caption, which labels the box.
+        if (present, absent) != FIGURE and not reader.labelled_by(field):
             faults.append(f"no caption labels {name!r}")
 
     link = by_name.get(("link", "Kestrano e-shop"), [])
@@ -114,10 +116,22 @@ def check_tree(Atspi, app):
         cells = [grid[0].get_child_at_index(i) for i in range(grid[0].get_child_count())]
         names = [cell.get_name() for cell in cells]
         expected = ["Zóna", "1", "2", "3", "4", "Poloměr", "4.781", "6.761", "8.281", "9.562"]
+        table = grid[0].get_table_iface() if "Table" in grid[0].get_interfaces() else None
         if names != expected:
             faults.append(f"the grid's cells read {names}")
         elif cells[0].get_role_name() != "table column header":
             faults.append(f"the corner cell is a {cells[0].get_role_name()}")
+        elif table is None or (table.get_n_rows(), table.get_n_columns()) != (1, 4):
+            faults.append("the grid is not a table of one row of four radii")
+        else:
+            # The radii with their headers, as a screen reader looks them up.
+            found = [(table.get_accessible_at(0, c).get_name(), table.get_column_header(c).get_name(),
+                      table.get_row_header(0).get_name()) for c in range(4)]
+            wanted = [(radius, str(c + 1), "Poloměr") for c, radius in enumerate(expected[6:])]
+            if found != wanted:
+                faults.append(f"the radii and their headers read {found}")
+            if "m" not in grid[0].get_description().split(", ")[-1:]:
+                faults.append(f"the grid's description {grid[0].get_description()!r} gives no unit")
 
     names = [a.get_name() for a in objects if a.get_role_name() in ("combo box", "text") and a.get_name()]
     for role, name in {(a.get_role_name(), a.get_name()) for a in objects if a.get_role_name() == "combo box"}:
