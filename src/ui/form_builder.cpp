@@ -1,7 +1,6 @@
 #include "form_builder.h"
 
 #include "bottom_anchor.h"
-#include "control_names.h"
 #include "form_design.h"
 #include "input_combo_box.h"
 #include "logo_picture.h"
@@ -11,6 +10,7 @@
 #include "url_label.h"
 #include "url_settings.h"
 #include "utf8_text.h"
+#include "window_control_names.h"
 #include "window_layout.h"
 
 #include <QGroupBox>

@@ -1,12 +1,12 @@
 #include "main_window.h"
 
 #include "accessible_interfaces.h"
-#include "control_names.h"
 #include "form_design.h"
 #include "input_combo_box.h"
 #include "locale_separator.h"
 #include "utf8_text.h"
 #include "window_colours.h"
+#include "window_control_names.h"
 #include "window_layout.h"
 
 #include <QApplication>
