@@ -2,7 +2,7 @@
 
 #include "form_design.h"
 #include "option_parser.h"
-#include "sweep_runner.h"
+#include "sweep.h"
 
 #include <charconv>
 

@@ -2,7 +2,6 @@
 
 #include "accessible_names.h"
 #include "bottom_anchor.h"
-#include "control_names.h"
 #include "form_design.h"
 #include "input_combo_box.h"
 #include "logo_picture.h"
@@ -12,6 +11,7 @@
 #include "url_label.h"
 #include "url_settings.h"
 #include "utf8_text.h"
+#include "window_control_names.h"
 #include "window_layout.h"
 
 #include <QGroupBox>

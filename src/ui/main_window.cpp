@@ -8,6 +8,7 @@
 #include "locale_separator.h"
 #include "utf8_text.h"
 #include "window_colours.h"
+#include "window_control_names.h"
 #include "window_layout.h"
 
 #include <QApplication>

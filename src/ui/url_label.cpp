@@ -1,5 +1,7 @@
 #include "url_label.h"
 
+#include "window_colours.h"
+
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,9 +32,9 @@ TUrlLabel::TUrlLabel(QWidget* parent)
     , m_open(desktopUrlOpener())
     , m_report(standardErrorReporter(this))
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    setPalette(colours);
+    QPalette linkPalette = palette();
+    linkPalette.setColor(QPalette::WindowText, colours::link(linkPalette));
+    setPalette(linkPalette);
     QFont own = font();
     own.setBold(false);
     own.setItalic(false);

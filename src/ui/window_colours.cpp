@@ -1,12 +1,12 @@
 #include "window_colours.h"
 
-#include "control_names.h"
 #include "form_design.h"
 #include "logo_picture.h"
 #include "logo_variant.h"
 #include "pb_label.h"
 #include "url_label.h"
 #include "utf8_text.h"
+#include "window_control_names.h"
 #include "window_layout.h"
 
 #include <QLineEdit>

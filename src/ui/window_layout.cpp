@@ -1,6 +1,6 @@
 #include "window_layout.h"
 
-#include "control_names.h"
+#include "window_control_names.h"
 
 #include <algorithm>
 #include <array>
