@@ -1,0 +1,156 @@
+#include "report_links.h"
+
+#include "batch_columns.h"
+#include "csv_reader.h"
+#include "error_text.h"
+#include "form_design.h"
+#include "fp_error.h"
+#include "headless_form.h"
+#include "sweep_runner.h"
+
+#include <algorithm>
+
+namespace kestrano::report {
+
+namespace {
+
+bool sameNoCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == (y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y);
+    });
+}
+
+/// The window's texts after a run, in the order of a computed link.
+cli::LinkResult linkOf(const FieldAccess& fields, std::string error)
+{
+    cli::LinkResult result;
+    const auto inputs = design::inputFields();
+    for (std::size_t i = 0; i < cli::kInputCount; ++i)
+        result.values[i] = fields.text(inputs[i].name);
+    const auto columns = cli::resultColumns();
+    for (std::size_t i = 0; i < cli::kResultCount; ++i)
+        result.values[cli::kInputCount + i] = columns[i].control.empty()
+            ? fields.cell(columns[i].gridColumn, 1)
+            : std::string(cli::withoutSuffix(fields.text(columns[i].control), columns[i].unitSuffix));
+    result.error = std::move(error);
+    return result;
+}
+
+/// The single link: the window after the command line's actions, in order.
+ReportLink actionsLink(const cli::CommandLine& line, char decimalSeparator)
+{
+    HeadlessForm form(decimalSeparator);
+    std::string errors;
+    const auto attempt = [&](auto&& step) {
+        try {
+            step();
+        }
+        catch (const FloatingPointError& error) {
+            errors += (errors.empty() ? "" : "; ") + errorBoxText(error.what());
+        }
+    };
+    attempt([&] { form.create(); });
+    for (const cli::Action& action : line.actions)
+        attempt([&] {
+            if (const auto* edit = std::get_if<cli::EditAction>(&action))
+                form.userEdit(edit->control, edit->text);
+            else
+                form.userDoubleClick();
+        });
+    return ReportLink { {}, linkOf(form.fields(), std::move(errors)), std::nullopt };
+}
+
+LinksRead batchLinks(std::istream& in, bool strict, char decimalSeparator, const LinkSink& sink)
+{
+    cli::CsvReader reader(in);
+    cli::CsvRecord header;
+    const bool hasHeader = reader.readHeader(header);
+    const cli::HeaderMapping mapping = cli::mapHeader(header.cells, strict);
+    LinksRead read;
+    if (!mapping.columns) {
+        read.problem = "line " + std::to_string(header.firstLine) + ": " + mapping.problem;
+        return read;
+    }
+    const cli::BatchColumns& columns = *mapping.columns;
+    std::vector<std::string_view> passedThrough(columns.passedThrough.size());
+    cli::CsvRecord record;
+    while (hasHeader && reader.next(record)) {
+        for (std::size_t i = 0; i < passedThrough.size(); ++i) {
+            const std::size_t column = columns.passedThrough[i];
+            passedThrough[i] = column < record.cells.size() ? record.cells[column] : std::string_view {};
+        }
+        ReportLink link { rowTitle(columns.passedThroughNames, passedThrough), {}, std::nullopt };
+        if (record.problem.empty())
+            link.link = cli::computeLink(columns.inputsOf(record.cells), decimalSeparator);
+        else {
+            link.unreadable = true;
+            link.link.error = "line " + std::to_string(record.firstLine) + ": " + record.problem;
+        }
+        ++read.links;
+        read.failed += link.link.error.empty() ? 0 : 1;
+        if (!sink(link))
+            break;
+    }
+    return read;
+}
+
+LinksRead sweepLinks(const cli::CommandLine& line, char decimalSeparator, const LinkSink& sink)
+{
+    std::array<std::string, cli::kInputCount> texts;
+    for (const cli::Action& action : line.actions) {
+        const auto& edit = std::get<cli::EditAction>(action);
+        texts[design::inputIndex(*design::findInput(edit.control))] = edit.text;
+    }
+    const auto& sweeps = line.sweeps;
+    const std::uint64_t inner = sweeps.size() > 1 ? sweeps[1].count : 1;
+    LinksRead read;
+    for (std::uint64_t row = 0; row < cli::sweepRows(sweeps); ++row) {
+        std::string title;
+        for (std::size_t s = 0; s < sweeps.size(); ++s) {
+            const std::uint64_t index = s == 0 ? row / inner : row % inner;
+            const design::InputField& field = design::inputFields()[sweeps[s].input];
+            texts[sweeps[s].input] = sweeps[s].valueText(index, decimalSeparator);
+            title += (s == 0 ? "" : ", ") + std::string(field.alias) + " " + texts[sweeps[s].input] + " "
+                + std::string(field.unit);
+        }
+        cli::LinkInputs inputs;
+        std::copy(texts.begin(), texts.end(), inputs.begin());
+        const ReportLink link { title, cli::computeLink(inputs, decimalSeparator), std::nullopt };
+        ++read.links;
+        read.failed += link.link.error.empty() ? 0 : 1;
+        if (!sink(link))
+            break;
+    }
+    return read;
+}
+
+} // namespace
+
+std::string rowTitle(const std::vector<std::string>& names, const std::vector<std::string_view>& cells)
+{
+    std::string title;
+    for (const std::string_view wanted : { "id", "name" })
+        for (std::size_t i = 0; i < names.size() && i < cells.size(); ++i)
+            if (sameNoCase(names[i], wanted) && !cells[i].empty()) {
+                if (!title.empty())
+                    title += ' ';
+                title += cells[i];
+            }
+    if (title.empty() && !cells.empty())
+        title = cells.front();
+    return title;
+}
+
+LinksRead readLinks(const cli::CommandLine& line, std::istream* batch, char decimalSeparator, const LinkSink& sink)
+{
+    if (line.batchFile)
+        return batchLinks(*batch, line.strict, decimalSeparator, sink);
+    if (!line.sweeps.empty())
+        return sweepLinks(line, decimalSeparator, sink);
+    const ReportLink link = actionsLink(line, decimalSeparator);
+    sink(link);
+    return LinksRead { 1, link.link.error.empty() ? 0u : 1u, {} };
+}
+
+} // namespace kestrano::report
