@@ -149,7 +149,10 @@ std::vector<std::string> errorMessages(const std::string& joined)
     std::size_t begin = 0;
     while (begin < joined.size()) {
         const std::size_t end = std::min(joined.find("; ", begin), joined.size());
-        messages.push_back(joined.substr(begin, end - begin));
+        // Each step that fails says so; the page names each error once.
+        std::string message = joined.substr(begin, end - begin);
+        if (std::find(messages.begin(), messages.end(), message) == messages.end())
+            messages.push_back(std::move(message));
         begin = end + 2;
     }
     return messages;
@@ -187,8 +190,8 @@ ReportPage buildPage(const ReportLink& link, Language language)
             page.resultsStopped = true;
             continue;
         }
-        const std::string unit = place.unit.starts_with('@') ? resultText(values, place.unit.substr(1))
-                                                             : std::string(place.unit);
+        const std::string unit
+            = place.unit.starts_with('@') ? resultText(values, place.unit.substr(1)) : std::string(place.unit);
         page.results[static_cast<std::size_t>(place.group)].lines.push_back(
             { resultLabel(place, words, language), resultText(values, place.column), unit });
     }
@@ -203,7 +206,9 @@ ReportPage buildPage(const ReportLink& link, Language language)
         page.planningVerdict = planningVerdict(*link.planning, language);
     }
     const auto input = [&](sv control) { return values.values[design::inputIndex(*design::findInput(control))]; };
-    page.path = pathFromTexts(input(c::ComboBoxF), input(c::ComboBoxD), input(c::ComboBoxFR));
+    // A pass that stopped leaves the geometry unfinished: no drawing then.
+    if (!page.resultsStopped)
+        page.path = pathFromTexts(input(c::ComboBoxF), input(c::ComboBoxD), input(c::ComboBoxFR));
     return page;
 }
 

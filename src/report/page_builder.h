@@ -35,7 +35,8 @@ struct ReportLink {
 // the results in groups, the planning figures, the errors and the geometry
 // of the path. Every value is the text kestrano-calc prints for it. A result
 // that the calculation did not reach (it still holds the window's
-// placeholder) is left out, and the errors stand in its place.
+// placeholder) is left out, the errors (each message once) stand in its
+// place, and the page has no drawing.
 ReportPage buildPage(const ReportLink& link, Language language);
 
 } // namespace kestrano::report

@@ -52,7 +52,8 @@ private:
         double y = top;
         if (paint) {
             m_painter.setFont(m_title);
-            m_painter.drawText(QRectF(left, y, width, title.height()), Qt::AlignLeft | Qt::AlignTop, qText(group.title));
+            m_painter.drawText(
+                QRectF(left, y, width, title.height()), Qt::AlignLeft | Qt::AlignTop, qText(group.title));
             m_painter.setPen(QPen(Qt::black, m_units.mm(0.15)));
             m_painter.drawLine(QPointF(left, y + title.height() + m_units.mm(0.3)),
                 QPointF(left + width, y + title.height() + m_units.mm(0.3)));
@@ -64,13 +65,13 @@ private:
             const double rowHeight = std::max(labelBox.height(), text.height());
             if (paint) {
                 m_painter.setFont(m_text);
-                m_painter.drawText(QRectF(left, y, labelWidth, rowHeight), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                    qText(line.label));
+                m_painter.drawText(QRectF(left, y, labelWidth, rowHeight),
+                    Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, qText(line.label));
                 // The value and unit sit on the label's last line.
                 const double valueTop = y + rowHeight - text.height();
                 const double valueLeft = left + width - unitWidth - gap - valueWidth;
-                m_painter.drawText(QRectF(valueLeft, valueTop, valueWidth, text.height()), Qt::AlignRight | Qt::AlignTop,
-                    qText(line.value));
+                m_painter.drawText(QRectF(valueLeft, valueTop, valueWidth, text.height()),
+                    Qt::AlignRight | Qt::AlignTop, qText(line.value));
                 m_painter.drawText(QRectF(valueLeft + valueWidth + gap, valueTop, unitWidth + gap, text.height()),
                     Qt::AlignLeft | Qt::AlignTop, qText(line.unit));
             }
@@ -132,8 +133,7 @@ double drawErrors(QPainter& painter, const PageUnits& units, const PageGroup& er
     const QFontMetricsF titleMetrics(title, painter.device()), textMetrics(text, painter.device());
     double height = pad * 2 + titleMetrics.height();
     for (const PageLine& line : errors.lines)
-        height += textMetrics
-                      .boundingRect(QRectF(0, 0, width - 2 * pad, 1e9), Qt::TextWordWrap, qText(line.label))
+        height += textMetrics.boundingRect(QRectF(0, 0, width - 2 * pad, 1e9), Qt::TextWordWrap, qText(line.label))
                       .height();
     painter.setPen(QPen(Qt::black, units.mm(0.5)));
     painter.setBrush(Qt::NoBrush);
@@ -176,20 +176,20 @@ void drawFooter(QPainter& painter, const PageUnits& units, const PageFrame& fram
     painter.setPen(QPen(Qt::black, units.mm(0.15)));
     painter.drawLine(line.topLeft() - QPointF(0, units.mm(1)), line.topRight() - QPointF(0, units.mm(1)));
     painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, qText(frame.footer));
-    painter.drawText(line, Qt::AlignRight | Qt::AlignTop,
-        qText(words.page) + QString::number(frame.number));
+    painter.drawText(line, Qt::AlignRight | Qt::AlignTop, qText(words.page) + QString::number(frame.number));
 }
 
 } // namespace
 
-void paintPage(QPainter& painter, const ReportPage& page, const PageFrame& frame, const PageWords& words,
-    const PageUnits& units)
+void paintPage(
+    QPainter& painter, const ReportPage& page, const PageFrame& frame, const PageWords& words, const PageUnits& units)
 {
     painter.setPen(Qt::black);
     const QFont titleFont = reportFont(16, true);
     painter.setFont(titleFont);
     const double titleHeight = QFontMetricsF(titleFont, painter.device()).height();
-    const QRectF titleBox(units.mm(kMarginMm), units.mm(kMarginMm), units.mm(kPageWidthMm - 2 * kMarginMm), titleHeight);
+    const QRectF titleBox(
+        units.mm(kMarginMm), units.mm(kMarginMm), units.mm(kPageWidthMm - 2 * kMarginMm), titleHeight);
     painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
         QFontMetricsF(titleFont, painter.device()).elidedText(qText(page.title), Qt::ElideRight, titleBox.width()));
     painter.setPen(QPen(Qt::black, units.mm(0.4)));

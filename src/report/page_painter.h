@@ -21,7 +21,7 @@ struct PageFrame {
 // the results in groups, the errors where the results they stopped would
 // be, the planning figures, the drawing of the path in the space left, and
 // the footer.
-void paintPage(QPainter& painter, const ReportPage& page, const PageFrame& frame, const PageWords& words,
-    const PageUnits& units);
+void paintPage(
+    QPainter& painter, const ReportPage& page, const PageFrame& frame, const PageWords& words, const PageUnits& units);
 
 } // namespace kestrano::report

@@ -35,7 +35,9 @@ struct PlotMap {
     double distanceKm;
     double lowM;
     double highM;
-    double x(double km) const { return plot.left() + km / distanceKm * plot.width(); }
+    /// Room beside the stations, so that the masts stand clear of the frame.
+    double marginKm() const { return distanceKm * 0.03; }
+    double x(double km) const { return plot.left() + (km + marginKm()) / (distanceKm + 2 * marginKm()) * plot.width(); }
     double y(double m) const { return plot.bottom() - (m - lowM) / (highM - lowM) * plot.height(); }
     QPointF at(double km, double m) const { return { x(km), y(m) }; }
 };
@@ -55,8 +57,8 @@ void hatch(QPainter& painter, const QPainterPath& shape, const PageUnits& units)
     const QRectF box = shape.boundingRect();
     const double spacing = units.mm(1.2);
     for (double offset = -box.height(); offset < box.width(); offset += spacing)
-        painter.drawLine(QPointF(box.left() + offset, box.bottom()),
-            QPointF(box.left() + offset + box.height(), box.top()));
+        painter.drawLine(
+            QPointF(box.left() + offset, box.bottom()), QPointF(box.left() + offset + box.height(), box.top()));
     painter.restore();
 }
 
@@ -121,8 +123,8 @@ void drawLegend(QPainter& painter, const QRectF& box, const std::vector<LegendEn
         }
         }
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(sample.right() + units.mm(2), top, box.width() / 2 - sampleWidth - units.mm(3),
-                             metrics.height()),
+        painter.drawText(
+            QRectF(sample.right() + units.mm(2), top, box.width() / 2 - sampleWidth - units.mm(3), metrics.height()),
             Qt::AlignLeft | Qt::AlignTop, entries[i].text);
     }
 }
@@ -171,44 +173,46 @@ void drawPath(QPainter& painter, const QRectF& area, const PathGeometry& path, c
     std::vector<double> distanceTicks = roundTicks(0, distance, 9);
     std::erase_if(distanceTicks, [&](double t) { return t > distance * (1 + 1e-9); });
     painter.setFont(labelFont);
-    painter.setPen(pen(units, 0.1, Qt::DotLine));
+    painter.setPen(QPen(QColor(150, 150, 150), units.mm(0.1), Qt::DotLine));
     for (const double t : distanceTicks)
         painter.drawLine(map.at(t, map.lowM), map.at(t, map.highM));
     for (const double t : heightTicks)
-        painter.drawLine(map.at(0, t), map.at(distance, t));
+        painter.drawLine(QPointF(plotBox.left(), map.y(t)), QPointF(plotBox.right(), map.y(t)));
     painter.setPen(pen(units, 0.25));
     painter.drawRect(plotBox);
     for (const double t : distanceTicks) {
         painter.drawLine(map.at(t, map.lowM), map.at(t, map.lowM) + QPointF(0, units.mm(1)));
-        painter.drawText(QRectF(map.x(t) - units.mm(10), plotBox.bottom() + units.mm(1.5), units.mm(20), labels.height()),
+        painter.drawText(
+            QRectF(map.x(t) - units.mm(10), plotBox.bottom() + units.mm(1.5), units.mm(20), labels.height()),
             Qt::AlignHCenter | Qt::AlignTop, number(t, decimalSeparator));
     }
     for (const double t : heightTicks) {
-        painter.drawLine(map.at(0, t), map.at(0, t) - QPointF(units.mm(1), 0));
-        painter.drawText(QRectF(plotBox.left() - units.mm(14), map.y(t) - labels.height() / 2, units.mm(12.5),
-                             labels.height()),
+        painter.drawLine(QPointF(plotBox.left(), map.y(t)), QPointF(plotBox.left() - units.mm(1), map.y(t)));
+        painter.drawText(
+            QRectF(plotBox.left() - units.mm(14), map.y(t) - labels.height() / 2, units.mm(12.5), labels.height()),
             Qt::AlignRight | Qt::AlignVCenter, number(t, decimalSeparator));
     }
-    painter.drawText(QRectF(plotBox.left(), plotBox.bottom() + units.mm(1.5) + labels.height(), plotBox.width(),
-                         labels.height()),
+    painter.drawText(
+        QRectF(plotBox.left(), plotBox.bottom() + units.mm(1.5) + labels.height(), plotBox.width(), labels.height()),
         Qt::AlignHCenter | Qt::AlignTop, qText(words.distanceAxis));
     painter.save();
     painter.translate(area.left() + labels.height() * 0.2, plotBox.center().y());
     painter.rotate(-90);
-    painter.drawText(QRectF(-plotBox.height() / 2, 0, plotBox.height(), labels.height()), Qt::AlignHCenter | Qt::AlignTop,
-        qText(words.heightAxis));
+    painter.drawText(QRectF(-plotBox.height() / 2, 0, plotBox.height(), labels.height()),
+        Qt::AlignHCenter | Qt::AlignTop, qText(words.heightAxis));
     painter.restore();
 
     painter.setClipRect(plotBox.adjusted(0, -labels.height() * 2, 0, 0));
 
     // The earth bulge over the straight line between the masts' feet.
     QPolygonF earth;
-    earth << map.at(0, map.lowM);
+    const double margin = map.marginKm();
+    earth << map.at(-margin, map.lowM);
     for (int i = 0; i <= kSamples; ++i) {
-        const double x = distance * i / kSamples;
+        const double x = -margin + (distance + 2 * margin) * i / kSamples;
         earth << map.at(x, earthBulgeM(path, x));
     }
-    earth << map.at(distance, map.lowM);
+    earth << map.at(distance + margin, map.lowM);
     painter.setPen(pen(units, 0.3));
     painter.setBrush(QColor(217, 217, 217));
     painter.drawPolygon(earth);
@@ -236,8 +240,8 @@ void drawPath(QPainter& painter, const QRectF& area, const PathGeometry& path, c
     painter.drawLine(map.at(0, 0), map.at(0, masts.station1M));
     painter.drawLine(map.at(distance, 0), map.at(distance, masts.station2M));
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(map.x(0) + units.mm(1), map.y(masts.station1M) - labels.height() * 1.3, units.mm(40),
-                         labels.height()),
+    painter.drawText(
+        QRectF(map.x(0) + units.mm(1), map.y(masts.station1M) - labels.height() * 1.3, units.mm(40), labels.height()),
         Qt::AlignLeft | Qt::AlignTop, qText(words.station1));
     painter.drawText(QRectF(map.x(distance) - units.mm(41), map.y(masts.station2M) - labels.height() * 1.3,
                          units.mm(40), labels.height()),
@@ -245,7 +249,8 @@ void drawPath(QPainter& painter, const QRectF& area, const PathGeometry& path, c
 
     // The obstacle: as high as it may be while 60 % of the first zone stays clear.
     const double at = path.obstacleKm;
-    const double halfWidth = std::max(distance * 0.008, (map.plot.width() > 0 ? units.mm(1.2) / map.plot.width() : 0) * distance);
+    const double halfWidth
+        = std::max(distance * 0.008, (map.plot.width() > 0 ? units.mm(1.2) / map.plot.width() : 0) * distance);
     const double base = earthBulgeM(path, at);
     const double sixtyAt = lineOfSightM(path, masts, at) - 0.6 * fresnelRadiusM(path, at);
     const double peak = std::max(base, sixtyAt);
@@ -269,7 +274,8 @@ void drawPath(QPainter& painter, const QRectF& area, const PathGeometry& path, c
     const QString clearance = QStringLiteral("0") + QChar::fromLatin1(decimalSeparator) + QStringLiteral("6 F1 = ")
         + number(0.6 * fresnelRadiusM(path, at), decimalSeparator) + QStringLiteral(" m");
     const QString bulge = qText(words.bulgeShort) + number(base, decimalSeparator) + QStringLiteral(" m");
-    const double textWidth = std::max(labels.horizontalAdvance(clearance), labels.horizontalAdvance(bulge)) + units.mm(1);
+    const double textWidth
+        = std::max(labels.horizontalAdvance(clearance), labels.horizontalAdvance(bulge)) + units.mm(1);
     const double textLeft = labelLeft ? dimX - units.mm(1.5) - textWidth : dimX + units.mm(1.5);
     const Qt::Alignment align = (labelLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     const double midY = (map.y(peak) + map.y(lineOfSightM(path, masts, at))) / 2;
@@ -287,7 +293,8 @@ void drawPath(QPainter& painter, const QRectF& area, const PathGeometry& path, c
         QFont note = labelFont;
         note.setItalic(true);
         painter.setFont(note);
-        painter.drawText(QRectF(legendBox.left(), legendBox.bottom() - labels.height(), legendBox.width(), labels.height()),
+        painter.drawText(
+            QRectF(legendBox.left(), legendBox.bottom() - labels.height(), legendBox.width(), labels.height()),
             Qt::AlignLeft | Qt::AlignTop, qText(words.assumedHeights));
     }
     painter.restore();

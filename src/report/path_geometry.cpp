@@ -38,8 +38,7 @@ double fresnelRadiusM(const PathGeometry& path, double xKm)
 
 double earthBulgeM(const PathGeometry& path, double xKm)
 {
-    const double d1 = std::clamp(xKm, 0.0, path.distanceKm);
-    return d1 * (path.distanceKm - d1) / (kTwiceEarthRadius * path.kFactor);
+    return xKm * (path.distanceKm - xKm) / (kTwiceEarthRadius * path.kFactor);
 }
 
 MastHeights mastHeights(const PathGeometry& path)

@@ -16,6 +16,7 @@ namespace kestrano::report {
 // The earth bulge for an effective earth-radius factor k:
 //   h = x (D - x) / (12.74 k), x and D in km, h in m
 //   D 40 km, x 20 km, k 4/3 -> 23.55 m
+// Beyond the stations the earth falls below the line (negative heights).
 double fresnelRadiusM(const PathGeometry& path, double xKm);
 double earthBulgeM(const PathGeometry& path, double xKm);
 

@@ -31,8 +31,8 @@ struct ReportDocument::Writer {
 
 std::string footerText(Language language, const std::optional<ReportDate>& date)
 {
-    std::string footer = std::string(design::kApplicationTitle) + " " + std::string(product::kVersion)
-        + " \xC2\xB7 kestrano-report";
+    std::string footer
+        = std::string(design::kApplicationTitle) + " " + std::string(product::kVersion) + " \xC2\xB7 kestrano-report";
     if (date) {
         char day[16];
         std::snprintf(day, sizeof day, "%04d-%02d-%02d", date->year, date->month, date->day);

@@ -40,8 +40,8 @@ bool writeFile(const std::string& name, const std::string& bytes, std::ostream& 
 
 } // namespace
 
-int runReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-    const ReportEnvironment& environment)
+int runReport(
+    const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const ReportEnvironment& environment)
 {
     const ReportParse parsed = parseReportCommandLine(args, environment.sourceDateEpoch);
     if (!parsed.commandLine) {

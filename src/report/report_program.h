@@ -21,7 +21,7 @@ struct ReportEnvironment {
 // written (then no file is written).
 //   {"-o", "hop.pdf", "freq=18000", "dist=12000"} -> hop.pdf, one page; status 0
 //   {"-o", "hop.svg", "--batch", "two_rows.csv"}  -> "an SVG holds one link ..."; status 2
-int runReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-    const ReportEnvironment& environment);
+int runReport(
+    const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const ReportEnvironment& environment);
 
 } // namespace kestrano::report
