@@ -37,17 +37,70 @@ cli::LinkResult linkOf(const FieldAccess& fields, std::string error)
     return result;
 }
 
-/// The single link: the window after the command line's actions, in order.
+/// The texts of the fields a pass writes, other than inputs.
+class ResultFields {
+public:
+    explicit ResultFields(FieldAccess& fields)
+        : m_fields(fields)
+    {
+        for (const auto& list : { design::outputEdits(), design::computedLabels() })
+            for (const design::OutputField& field : list)
+                m_designTexts.emplace_back(field.name, field.designText);
+    }
+
+    std::vector<std::string> texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& [name, designText] : m_designTexts)
+            texts.push_back(m_fields.text(name));
+        for (int zone = 1; zone < kGridColumns; ++zone)
+            texts.push_back(m_fields.cell(zone, 1));
+        return texts;
+    }
+    void restore(const std::vector<std::string>& texts)
+    {
+        std::size_t i = 0;
+        for (const auto& [name, designText] : m_designTexts)
+            m_fields.setText(name, texts[i++]);
+        for (int zone = 1; zone < kGridColumns; ++zone)
+            m_fields.setCell(zone, 1, texts[i++]);
+    }
+    void clear()
+    {
+        for (const auto& [name, designText] : m_designTexts)
+            m_fields.setText(name, designText);
+        for (int zone = 1; zone < kGridColumns; ++zone)
+            m_fields.setCell(zone, 1, "");
+    }
+
+private:
+    FieldAccess& m_fields;
+    std::vector<std::pair<std::string_view, std::string_view>> m_designTexts;
+};
+
+// The single link: the window after the command line's actions, in order.
+// The pass only writes the result fields, so they are put back to their
+// design texts before each step: a step whose pass stops leaves the fields
+// it did not reach recognisably unwritten (the page leaves them out), where
+// the window would still show an earlier pass's numbers there. A step that
+// fails before its pass writes anything keeps the earlier results, which
+// still belong to the inputs shown.
 ReportLink actionsLink(const cli::CommandLine& line, char decimalSeparator)
 {
     HeadlessForm form(decimalSeparator);
+    ResultFields results(form.fields());
     std::string errors;
     const auto attempt = [&](auto&& step) {
+        const std::vector<std::string> before = results.texts();
+        results.clear();
+        const std::vector<std::string> cleared = results.texts();
         try {
             step();
         }
         catch (const FloatingPointError& error) {
             errors += (errors.empty() ? "" : "; ") + errorBoxText(error.what());
+            if (results.texts() == cleared)
+                results.restore(before);
         }
     };
     attempt([&] { form.create(); });
