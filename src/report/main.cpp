@@ -1,6 +1,7 @@
 #include "report_program.h"
 
 #include <QGuiApplication>
+#include <QHashSeed>
 
 #include <cstdlib>
 #include <iostream>
@@ -10,6 +11,10 @@ int main(int argc, char** argv)
     // The report needs fonts and a painter, never a screen: it runs the same
     // on a desktop, over ssh and in a build without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The PDF writer emits its fonts in the order of a hash table: a seed that
+    // differs from run to run would reorder them, and the same input must
+    // give the same bytes.
+    QHashSeed::setDeterministicGlobalSeed();
     // The arguments before Qt takes its own out of them.
     const std::vector<std::string> args(argv + 1, argv + argc);
     QGuiApplication application(argc, argv);

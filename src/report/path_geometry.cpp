@@ -77,19 +77,21 @@ std::vector<double> roundTicks(double low, double high, int maxTicks)
     if (!(high > low) || maxTicks < 2)
         return { low, high };
     const double rough = (high - low) / (maxTicks - 1);
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = 10 * power;
-    for (const double factor : { 1.0, 2.0, 5.0 })
-        if (factor * power >= rough) {
-            step = factor * power;
-            break;
+    double power = std::pow(10.0, std::floor(std::log10(rough)));
+    // The smallest step of 1, 2 or 5 times a power of ten that needs no more
+    // than maxTicks ticks once the ends are rounded outwards.
+    for (;; power *= 10)
+        for (const double factor : { 1.0, 2.0, 5.0 }) {
+            const double step = factor * power;
+            const double first = std::floor(low / step + 1e-9);
+            const double last = std::ceil(high / step - 1e-9);
+            if (last - first + 1 > maxTicks)
+                continue;
+            std::vector<double> ticks;
+            for (double i = first; i <= last; ++i)
+                ticks.push_back(i * step);
+            return ticks;
         }
-    std::vector<double> ticks;
-    const double first = std::floor(low / step + 1e-9);
-    const double last = std::ceil(high / step - 1e-9);
-    for (double i = first; i <= last; ++i)
-        ticks.push_back(i * step);
-    return ticks;
 }
 
 } // namespace kestrano::report
