@@ -2,6 +2,7 @@
 
 #include "control_names.h"
 #include "form_design.h"
+#include "output_table.h"
 #include "path_geometry.h"
 
 #include <algorithm>
@@ -13,63 +14,20 @@ namespace {
 
 namespace c = controls;
 using sv = std::string_view;
+using design::BudgetGroup;
 
-/// Where an input goes on the page and its English label; the Czech label is
-/// the caption the window shows beside it.
-struct InputPlace {
-    sv control;
-    sv english;
-    sv captionLabel;
-    int group; ///< 0 station 1, 1 path, 2 station 2
-};
+/// The order of the result groups on the page: what the customer asks first.
+constexpr std::array<BudgetGroup, 5> kResultOrder = { BudgetGroup::Margin, BudgetGroup::Path, BudgetGroup::Station1,
+    BudgetGroup::Station2, BudgetGroup::FresnelZones };
 
-constexpr std::array<InputPlace, 11> kInputPlaces = { {
-    { c::ComboBoxF, "Frequency", c::Label1, 0 },
-    { c::ComboBoxPTX, "Transmitter power", c::Label7, 0 },
-    { c::ComboBoxGA1, "Antenna 1 gain", c::Label11, 0 },
-    { c::ComboBoxDPar, "Dish 1 diameter", c::Label24, 0 },
-    { c::ComboBoxD, "Path length", c::Label2, 1 },
-    { c::ComboBoxdBkm, "Rain attenuation", c::Label22, 1 },
-    { c::ComboBoxFR, "Obstacle distance from station 1", c::Label30, 1 },
-    { c::ComboBoxPRX, "Receiver sensitivity", c::Label9, 2 },
-    { c::ComboBoxGA2, "Antenna 2 gain", c::Label13, 2 },
-    { c::ComboBoxDPar2, "Dish 2 diameter", c::Label25, 2 },
-    { c::ComboBoxTowerHeight, "Mast height", c::LabelTowerHeight, 2 },
-} };
-
-/// A result on the page: its batch column, labels and unit. A unit that
-/// starts with '@' is the value of that column (the EIRP's unit).
-struct ResultPlace {
-    sv column;
-    sv english;
-    sv captionLabel; ///< "" for a Fresnel radius
-    sv unit;
-    int group; ///< 0 margin, 1 station 1, 2 station 2, 3 path, 4 Fresnel zones
-    /// A placeholder text that is also a possible result (a half beamwidth
-    /// of 30°, the unit mW) counts as not reached only when this column was
-    /// not reached either; "" when the placeholder is never a result.
-    sv judgedBy = {};
-};
-
-constexpr std::array<ResultPlace, 18> kResultPlaces = { {
-    { "fade_margin_db", "Fade margin", c::Label15, "dB", 0 },
-    { "rx_level_dbm", "Received level", c::Label17, "dBm", 0 },
-    { "rx_level_dbuv", "Received level", c::Label17, "dBµV", 0 },
-    { "path_loss_db", "Path loss", c::Label5, "dB", 3 },
-    { "field_strength_dbuv_m", "Field strength", c::Label29, "dBµV/m", 3 },
-    { "field_strength_v_m", "Field strength", c::Label29, "V/m", 3 },
-    { "eirp1", "EIRP", c::Label18, "@eirp1_unit", 1 },
-    { "eirp1_unit", "", "", "", -1, "eirp1" },
-    { "half_beamwidth1_deg", "Half beamwidth", c::Label26, "°", 1, "field_strength_v_m" },
-    { "eirp2", "EIRP", c::Label19, "@eirp2_unit", 2 },
-    { "eirp2_unit", "", "", "", -1, "eirp2" },
-    { "half_beamwidth2_deg", "Half beamwidth", c::Label27, "°", 2, "field_strength_v_m" },
-    { "mast_deviation_cm", "Mast deviation for -3 dB", c::LabelTowerDevDesc, "cm", 2 },
-    { "obstacle_to_station2_m", "", "", "m", 4 },
-    { "fresnel1_m", "", "", "m", 4 },
-    { "fresnel2_m", "", "", "m", 4 },
-    { "fresnel3_m", "", "", "m", 4 },
-    { "fresnel4_m", "", "", "m", 4 },
+/// A placeholder that is also a possible result (a half beamwidth of 30°,
+/// the unit mW) counts as unwritten only when the column named here, written
+/// in the same step or just after it, is unwritten too.
+constexpr std::array<std::pair<sv, sv>, 4> kJudgedBy = { {
+    { "eirp1_unit", "eirp1" },
+    { "eirp2_unit", "eirp2" },
+    { "half_beamwidth1_deg", "field_strength_v_m" },
+    { "half_beamwidth2_deg", "field_strength_v_m" },
 } };
 
 sv caption(sv label)
@@ -84,63 +42,131 @@ sv caption(sv label)
     return {};
 }
 
-std::size_t columnIndex(sv column)
+std::string groupTitle(BudgetGroup group, Language language)
 {
-    const auto columns = cli::resultColumns();
-    const auto found
-        = std::find_if(columns.begin(), columns.end(), [&](const cli::ResultColumn& r) { return r.name == column; });
-    return static_cast<std::size_t>(found - columns.begin());
+    if (language == Language::English)
+        return std::string(design::budgetGroupTitle(group));
+    const PageWords& words = pageWords(language);
+    switch (group) {
+    case BudgetGroup::Station1:
+        return std::string(words.station1);
+    case BudgetGroup::Path:
+        return std::string(words.path);
+    case BudgetGroup::Station2:
+        return std::string(words.station2);
+    case BudgetGroup::Margin:
+        return std::string(words.margin);
+    case BudgetGroup::FresnelZones:
+    case BudgetGroup::None:
+        break;
+    }
+    return std::string(words.fresnelZones);
 }
 
-const std::string& resultText(const cli::LinkResult& link, sv column)
+std::string label(const design::BudgetPlace& place, int zone, Language language)
 {
-    return link.values[cli::kInputCount + columnIndex(column)];
+    if (language == Language::English)
+        return std::string(place.english);
+    if (place.captionLabel.empty()) // a Fresnel radius, named by its zone
+        return std::string(pageWords(language).fresnelRadius) + std::to_string(zone);
+    return std::string(caption(place.captionLabel));
 }
 
-/// What the field of a result column holds before any pass wrote it.
-std::string placeholder(const cli::ResultColumn& column)
-{
-    if (column.control.empty())
-        return {}; // grid cells start empty
-    for (const auto& list : { design::outputEdits(), design::computedLabels() })
-        for (const design::OutputField& field : list)
-            if (field.name == column.control)
-                return std::string(cli::withoutSuffix(field.designText, column.unitSuffix));
-    return {};
-}
+/// The columns of a link's values: the inputs, then the Link results.
+class LinkValues {
+public:
+    explicit LinkValues(const LinkResult& link)
+        : m_link(link)
+        , m_columns(design::outputColumns(design::kLinkColumns))
+    {
+    }
 
-bool reached(const cli::LinkResult& link, sv column)
-{
-    const cli::ResultColumn& result = cli::resultColumns()[columnIndex(column)];
-    if (resultText(link, column) != placeholder(result))
-        return true;
-    const auto place = std::find_if(
-        kResultPlaces.begin(), kResultPlaces.end(), [&](const ResultPlace& p) { return p.column == column; });
-    return place != kResultPlaces.end() && !place->judgedBy.empty() && reached(link, place->judgedBy);
-}
+    const std::string& input(sv control) const
+    {
+        return m_link.values.at(design::inputIndex(*design::findInput(control)));
+    }
+    const design::OutputQuantity* quantity(sv column) const
+    {
+        const auto found = std::find_if(
+            m_columns.begin(), m_columns.end(), [&](const design::OutputQuantity* q) { return q->column == column; });
+        return found == m_columns.end() ? nullptr : *found;
+    }
+    const std::string& result(const design::OutputQuantity& quantity) const
+    {
+        const auto at = std::find(m_columns.begin(), m_columns.end(), &quantity) - m_columns.begin();
+        return m_link.values.at(design::kInputCount + static_cast<std::size_t>(at));
+    }
+    /// The unit beside a result: its own, or the text of the label that shows it.
+    std::string unit(const design::OutputQuantity& quantity) const
+    {
+        if (quantity.unitControl.empty())
+            return std::string(quantity.unit);
+        for (const design::OutputQuantity* other : m_columns)
+            if (other->control == quantity.unitControl)
+                return result(*other);
+        return {};
+    }
+    /// Whether the calculation wrote this result, rather than leaving the
+    /// window's placeholder in it.
+    bool reached(const design::OutputQuantity& quantity) const
+    {
+        if (result(quantity) != placeholder(quantity))
+            return true;
+        for (const auto& [column, judge] : kJudgedBy)
+            if (column == quantity.column)
+                return reached(*this->quantity(judge));
+        return false;
+    }
+    const std::vector<const design::OutputQuantity*>& columns() const { return m_columns; }
 
-std::vector<PageGroup> inputGroups(const cli::LinkResult& link, const PageWords& words, Language language)
+private:
+    static std::string placeholder(const design::OutputQuantity& quantity)
+    {
+        if (quantity.control.empty())
+            return {}; // grid cells start empty
+        for (const auto& list : { design::outputEdits(), design::computedLabels() })
+            for (const design::OutputField& field : list)
+                if (field.name == quantity.control)
+                    return std::string(
+                        design::withoutSuffix(field.designText, quantity.unitWritten ? quantity.unit : ""));
+        return {};
+    }
+
+    const LinkResult& m_link;
+    std::vector<const design::OutputQuantity*> m_columns;
+};
+
+/// Lines in the order of their rank within the group.
+struct RankedLine {
+    int rank;
+    PageLine line;
+};
+
+std::vector<PageGroup> inputGroups(const LinkValues& values, Language language)
 {
-    std::vector<PageGroup> groups { { std::string(words.station1), {} }, { std::string(words.path), {} },
-        { std::string(words.station2), {} } };
-    for (const InputPlace& place : kInputPlaces) {
-        const design::InputField& field = *design::findInput(place.control);
-        groups[static_cast<std::size_t>(place.group)].lines.push_back({
-            std::string(language == Language::Czech ? caption(place.captionLabel) : place.english),
-            link.values[design::inputIndex(field)],
-            std::string(field.unit),
-        });
+    constexpr std::array<BudgetGroup, 3> kOrder = { BudgetGroup::Station1, BudgetGroup::Path, BudgetGroup::Station2 };
+    std::array<std::vector<RankedLine>, 3> ranked;
+    for (const design::InputBudgetPlace& place : design::inputBudgetPlaces()) {
+        // The obstacle lies on the path; the budget table lists it with the zones.
+        const BudgetGroup group
+            = place.budget.group == BudgetGroup::FresnelZones ? BudgetGroup::Path : place.budget.group;
+        const std::size_t at
+            = static_cast<std::size_t>(std::find(kOrder.begin(), kOrder.end(), group) - kOrder.begin());
+        const int rank = place.budget.group == group ? place.budget.rank : 1000 + place.budget.rank;
+        ranked.at(at).push_back({ rank,
+            { label(place.budget, 0, language), values.input(place.control),
+                std::string(design::findInput(place.control)->unit) } });
+    }
+    std::vector<PageGroup> groups;
+    for (std::size_t g = 0; g < kOrder.size(); ++g) {
+        std::stable_sort(
+            ranked[g].begin(), ranked[g].end(), [](const auto& a, const auto& b) { return a.rank < b.rank; });
+        PageGroup group { groupTitle(kOrder[g], language), {} };
+        for (RankedLine& line : ranked[g])
+            group.lines.push_back(std::move(line.line));
+        groups.push_back(std::move(group));
     }
     return groups;
-}
-
-std::string resultLabel(const ResultPlace& place, const PageWords& words, Language language)
-{
-    if (place.column == "obstacle_to_station2_m")
-        return std::string(words.obstacleToStation2);
-    if (place.column.starts_with("fresnel"))
-        return std::string(words.fresnelRadius) + place.column[7];
-    return std::string(language == Language::Czech ? caption(place.captionLabel) : place.english);
 }
 
 std::vector<std::string> errorMessages(const std::string& joined)
@@ -171,44 +197,48 @@ std::string planningVerdict(const PlanningFigures& figures, Language language)
 ReportPage buildPage(const ReportLink& link, Language language)
 {
     const PageWords& words = pageWords(language);
-    const cli::LinkResult& values = link.link;
     ReportPage page;
     page.title = link.title.empty() ? std::string(words.defaultTitle) : link.title;
     if (link.unreadable) {
         page.resultsStopped = true;
-        page.errors = PageGroup { std::string(words.stoppedBy), { { values.error, {}, {} } } };
+        page.errors = PageGroup { std::string(words.stoppedBy), { { link.link.error, {}, {} } } };
         return page;
     }
-    page.inputs = inputGroups(values, words, language);
+    const LinkValues values(link.link);
+    page.inputs = inputGroups(values, language);
 
-    for (const sv title : { words.margin, words.station1, words.station2, words.path, words.fresnelZones })
-        page.results.push_back({ std::string(title), {} });
-    for (const ResultPlace& place : kResultPlaces) {
-        if (place.group < 0)
-            continue;
-        if (!reached(values, place.column)) {
-            page.resultsStopped = true;
-            continue;
+    for (const BudgetGroup group : kResultOrder) {
+        std::vector<RankedLine> ranked;
+        for (const design::OutputQuantity* quantity : values.columns()) {
+            if (quantity->budget.group != group)
+                continue;
+            if (!values.reached(*quantity)) {
+                page.resultsStopped = true;
+                continue;
+            }
+            ranked.push_back({ quantity->budget.rank,
+                { label(quantity->budget, quantity->gridColumn, language), values.result(*quantity),
+                    values.unit(*quantity) } });
         }
-        const std::string unit
-            = place.unit.starts_with('@') ? resultText(values, place.unit.substr(1)) : std::string(place.unit);
-        page.results[static_cast<std::size_t>(place.group)].lines.push_back(
-            { resultLabel(place, words, language), resultText(values, place.column), unit });
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.rank < b.rank; });
+        PageGroup lines { groupTitle(group, language), {} };
+        for (RankedLine& line : ranked)
+            lines.lines.push_back(std::move(line.line));
+        if (!lines.lines.empty())
+            page.results.push_back(std::move(lines));
     }
-    std::erase_if(page.results, [](const PageGroup& group) { return group.lines.empty(); });
 
     page.errors.title = std::string(page.resultsStopped ? words.stoppedBy : words.errors);
-    for (std::string& message : errorMessages(values.error))
+    for (std::string& message : errorMessages(link.link.error))
         page.errors.lines.push_back({ std::move(message), {}, {} });
 
     if (link.planning) {
         page.planning = PageGroup { std::string(words.planning), link.planning->lines };
         page.planningVerdict = planningVerdict(*link.planning, language);
     }
-    const auto input = [&](sv control) { return values.values[design::inputIndex(*design::findInput(control))]; };
     // A pass that stopped leaves the geometry unfinished: no drawing then.
     if (!page.resultsStopped)
-        page.path = pathFromTexts(input(c::ComboBoxF), input(c::ComboBoxD), input(c::ComboBoxFR));
+        page.path = pathFromTexts(values.input(c::ComboBoxF), values.input(c::ComboBoxD), values.input(c::ComboBoxFR));
     return page;
 }
 

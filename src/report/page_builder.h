@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batch_row.h"
+#include "link_session.h"
 #include "page_words.h"
 #include "report_page.h"
 
@@ -26,7 +26,7 @@ std::string planningVerdict(const PlanningFigures& figures, Language language);
 /// kestrano-calc computes them, and its planning figures when any were asked for.
 struct ReportLink {
     std::string title;
-    cli::LinkResult link;
+    LinkResult link; ///< inputs, then the Link column set
     std::optional<PlanningFigures> planning;
     bool unreadable = false; ///< a batch row that could not be read: only its error counts
 };

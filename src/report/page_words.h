@@ -21,7 +21,7 @@ struct PageWords {
     std::string_view station2;
     std::string_view inputs; ///< heads the input groups
     std::string_view results; ///< heads the result groups
-    std::string_view margin;
+    std::string_view margin; ///< Czech group titles; English ones are the budget table's
     std::string_view fresnelZones;
     std::string_view errors;
     std::string_view stoppedBy; ///< heads the errors that stopped results

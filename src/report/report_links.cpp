@@ -2,10 +2,9 @@
 
 #include "batch_columns.h"
 #include "csv_reader.h"
-#include "error_text.h"
 #include "form_design.h"
-#include "fp_error.h"
-#include "headless_form.h"
+#include "link_session.h"
+#include "output_table.h"
 #include "sweep_runner.h"
 
 #include <algorithm>
@@ -19,22 +18,6 @@ bool sameNoCase(std::string_view a, std::string_view b)
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
         return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == (y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y);
     });
-}
-
-/// The window's texts after a run, in the order of a computed link.
-cli::LinkResult linkOf(const FieldAccess& fields, std::string error)
-{
-    cli::LinkResult result;
-    const auto inputs = design::inputFields();
-    for (std::size_t i = 0; i < cli::kInputCount; ++i)
-        result.values[i] = fields.text(inputs[i].name);
-    const auto columns = cli::resultColumns();
-    for (std::size_t i = 0; i < cli::kResultCount; ++i)
-        result.values[cli::kInputCount + i] = columns[i].control.empty()
-            ? fields.cell(columns[i].gridColumn, 1)
-            : std::string(cli::withoutSuffix(fields.text(columns[i].control), columns[i].unitSuffix));
-    result.error = std::move(error);
-    return result;
 }
 
 /// The texts of the fields a pass writes, other than inputs.
@@ -87,31 +70,28 @@ private:
 // still belong to the inputs shown.
 ReportLink actionsLink(const cli::CommandLine& line, char decimalSeparator)
 {
-    HeadlessForm form(decimalSeparator);
-    ResultFields results(form.fields());
-    std::string errors;
-    const auto attempt = [&](auto&& step) {
+    LinkSession session(decimalSeparator);
+    ResultFields results(session.fields());
+    const auto step = [&](auto&& run) {
         const std::vector<std::string> before = results.texts();
         results.clear();
         const std::vector<std::string> cleared = results.texts();
-        try {
-            step();
-        }
-        catch (const FloatingPointError& error) {
-            errors += (errors.empty() ? "" : "; ") + errorBoxText(error.what());
-            if (results.texts() == cleared)
-                results.restore(before);
-        }
+        const std::size_t errors = session.errors().size();
+        run();
+        if (session.errors().size() > errors && results.texts() == cleared)
+            results.restore(before);
     };
-    attempt([&] { form.create(); });
-    for (const cli::Action& action : line.actions)
-        attempt([&] {
-            if (const auto* edit = std::get_if<cli::EditAction>(&action))
-                form.userEdit(edit->control, edit->text);
+    step([&] { session.create(); });
+    for (std::size_t i = 0; i < line.actions.size(); ++i)
+        step([&] {
+            if (const auto* edit = std::get_if<cli::EditAction>(&line.actions[i]))
+                session.edit(edit->control, edit->text, line.sources[i]);
             else
-                form.userDoubleClick();
+                session.doubleClick(line.sources[i]);
         });
-    return ReportLink { {}, linkOf(form.fields(), std::move(errors)), std::nullopt };
+    ReportLink link;
+    link.link = LinkResult { session.columnValues(design::kLinkColumns), session.joinedErrors() };
+    return link;
 }
 
 LinksRead batchLinks(std::istream& in, bool strict, char decimalSeparator, const LinkSink& sink)
@@ -133,9 +113,10 @@ LinksRead batchLinks(std::istream& in, bool strict, char decimalSeparator, const
             const std::size_t column = columns.passedThrough[i];
             passedThrough[i] = column < record.cells.size() ? record.cells[column] : std::string_view {};
         }
-        ReportLink link { rowTitle(columns.passedThroughNames, passedThrough), {}, std::nullopt };
+        ReportLink link;
+        link.title = rowTitle(columns.passedThroughNames, passedThrough);
         if (record.problem.empty())
-            link.link = cli::computeLink(columns.inputsOf(record.cells), decimalSeparator);
+            link.link = computeLink(columns.inputsOf(record.cells), decimalSeparator);
         else {
             link.unreadable = true;
             link.link.error = "line " + std::to_string(record.firstLine) + ": " + record.problem;
@@ -150,7 +131,7 @@ LinksRead batchLinks(std::istream& in, bool strict, char decimalSeparator, const
 
 LinksRead sweepLinks(const cli::CommandLine& line, char decimalSeparator, const LinkSink& sink)
 {
-    std::array<std::string, cli::kInputCount> texts;
+    std::array<std::string, design::kInputCount> texts;
     for (const cli::Action& action : line.actions) {
         const auto& edit = std::get<cli::EditAction>(action);
         texts[design::inputIndex(*design::findInput(edit.control))] = edit.text;
@@ -167,9 +148,11 @@ LinksRead sweepLinks(const cli::CommandLine& line, char decimalSeparator, const 
             title += (s == 0 ? "" : ", ") + std::string(field.alias) + " " + texts[sweeps[s].input] + " "
                 + std::string(field.unit);
         }
-        cli::LinkInputs inputs;
+        LinkInputs inputs;
         std::copy(texts.begin(), texts.end(), inputs.begin());
-        const ReportLink link { title, cli::computeLink(inputs, decimalSeparator), std::nullopt };
+        ReportLink link;
+        link.title = title;
+        link.link = computeLink(inputs, decimalSeparator);
         ++read.links;
         read.failed += link.link.error.empty() ? 0 : 1;
         if (!sink(link))

@@ -1,5 +1,6 @@
-#include "batch_row.h"
 #include "form_design.h"
+#include "link_session.h"
+#include "output_table.h"
 #include "page_builder.h"
 #include "row_name.h"
 
@@ -14,20 +15,20 @@ namespace {
 using kestrano::testing::RowName;
 
 /// A link computed as kestrano-calc computes a batch row, from alias=text pairs.
-cli::LinkResult computed(const std::vector<std::pair<std::string, std::string>>& edits)
+LinkResult computed(const std::vector<std::pair<std::string, std::string>>& edits)
 {
-    cli::LinkInputs inputs {};
+    LinkInputs inputs {};
     for (const auto& [alias, text] : edits)
         inputs[design::inputIndex(*design::findInput(alias))] = text;
-    return cli::computeLink(inputs, ',');
+    return computeLink(inputs, ',');
 }
 
-std::string valueOf(const cli::LinkResult& link, std::string_view column)
+std::string valueOf(const LinkResult& link, std::string_view column)
 {
-    const auto columns = cli::resultColumns();
+    const auto columns = design::outputColumns(design::kLinkColumns);
     for (std::size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].name == column)
-            return link.values[cli::kInputCount + i];
+        if (columns[i]->column == column)
+            return link.values[design::kInputCount + i];
     ADD_FAILURE() << "no column " << column;
     return {};
 }
@@ -53,16 +54,17 @@ class EveryValueOnThePage : public ::testing::TestWithParam<LinkCase> { };
 // per line that shows it, with the unit the window writes.
 TEST_P(EveryValueOnThePage, AsTheCalculatorWritesIt)
 {
-    const cli::LinkResult link = computed(GetParam().edits);
+    const LinkResult link = computed(GetParam().edits);
     ASSERT_EQ(link.error, "");
     const ReportPage page = buildPage({ "", link, std::nullopt }, Language::English);
 
     std::vector<std::string> expected, shown;
-    for (std::size_t i = 0; i < cli::kInputCount; ++i)
+    const auto columns = design::outputColumns(design::kLinkColumns);
+    for (std::size_t i = 0; i < design::kInputCount; ++i)
         expected.push_back(link.values[i]);
-    for (std::size_t i = 0; i < cli::kResultCount; ++i)
-        if (!cli::resultColumns()[i].name.ends_with("_unit"))
-            expected.push_back(link.values[cli::kInputCount + i]);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (!columns[i]->column.ends_with("_unit"))
+            expected.push_back(link.values[design::kInputCount + i]);
     for (const auto& groups : { page.inputs, page.results })
         for (const PageGroup& group : groups)
             for (const PageLine& line : group.lines)
@@ -77,11 +79,13 @@ TEST_P(EveryValueOnThePage, AsTheCalculatorWritesIt)
     EXPECT_EQ(lines.at("Path / Path length / m").value, link.values[1]);
     EXPECT_EQ(lines.at("Station 2 / Mast height / cm").value, link.values[10]);
     EXPECT_EQ(results.at("Path / Path loss / dB").value, valueOf(link, "path_loss_db"));
-    EXPECT_EQ(results.at("Margin and levels / Received level / dBµV").value, valueOf(link, "rx_level_dbuv"));
-    EXPECT_EQ(results.at("Station 1 / EIRP / " + valueOf(link, "eirp1_unit")).value, valueOf(link, "eirp1"));
-    EXPECT_EQ(results.at("Station 2 / EIRP / " + valueOf(link, "eirp2_unit")).value, valueOf(link, "eirp2"));
-    EXPECT_EQ(results.at("Station 2 / Half beamwidth / °").value, valueOf(link, "half_beamwidth2_deg"));
-    EXPECT_EQ(results.at("Fresnel zones at the obstacle / Radius of zone 4 / m").value, valueOf(link, "fresnel4_m"));
+    EXPECT_EQ(results.at("Margin / Received level / dBµV").value, valueOf(link, "rx_level_dbuv"));
+    EXPECT_EQ(
+        results.at("Station 1 / EIRP of station 1 / " + valueOf(link, "eirp1_unit")).value, valueOf(link, "eirp1"));
+    EXPECT_EQ(
+        results.at("Station 2 / EIRP of station 2 / " + valueOf(link, "eirp2_unit")).value, valueOf(link, "eirp2"));
+    EXPECT_EQ(results.at("Station 2 / Half beamwidth of antenna 2 / °").value, valueOf(link, "half_beamwidth2_deg"));
+    EXPECT_EQ(results.at("Fresnel zones / Radius of zone 4 / m").value, valueOf(link, "fresnel4_m"));
     EXPECT_TRUE(page.errors.lines.empty());
     EXPECT_FALSE(page.resultsStopped);
     EXPECT_TRUE(page.path.has_value());
@@ -127,7 +131,7 @@ std::vector<std::string> resultLabels(const ReportPage& page)
 
 TEST(StoppedResults, AFrequencyBeyondRangeStopsEveryResultAndTheDrawing)
 {
-    const cli::LinkResult link = computed({ { "freq", "1e303" } });
+    const LinkResult link = computed({ { "freq", "1e303" } });
     const ReportPage page = buildPage({ "", link, std::nullopt }, Language::English);
     EXPECT_TRUE(page.resultsStopped);
     EXPECT_TRUE(page.results.empty());
@@ -143,29 +147,29 @@ TEST(StoppedResults, AHugeGainStopsThePassAtTheDishOfItsAntenna)
 {
     // The pass writes margin, levels and both EIRPs, then fails on the dish
     // diameter of antenna 1; the half beamwidths keep their placeholder 30.
-    const cli::LinkResult link = computed({ { "gain1", "7000" } });
+    const LinkResult link = computed({ { "gain1", "7000" } });
     ASSERT_EQ(valueOf(link, "half_beamwidth1_deg"), "30");
     const ReportPage page = buildPage({ "", link, std::nullopt }, Language::English);
     EXPECT_TRUE(page.resultsStopped);
     const std::vector<std::string> labels = resultLabels(page);
-    for (const char* reached : { "Margin and levels / Fade margin", "Station 1 / EIRP", "Station 2 / EIRP",
-             "Path / Path loss", "Fresnel zones at the obstacle / Radius of zone 1" })
+    for (const char* reached : { "Margin / Fade margin", "Station 1 / EIRP of station 1",
+             "Station 2 / EIRP of station 2", "Path / Path loss", "Fresnel zones / Radius of zone 1" })
         EXPECT_NE(std::find(labels.begin(), labels.end(), reached), labels.end()) << reached;
-    for (const char* stopped : { "Station 1 / Half beamwidth", "Station 2 / Half beamwidth", "Path / Field strength",
-             "Station 2 / Mast deviation for -3 dB" })
+    for (const char* stopped : { "Station 1 / Half beamwidth of antenna 1", "Station 2 / Half beamwidth of antenna 2",
+             "Path / Field strength", "Station 2 / Mast deviation for -3 dB" })
         EXPECT_EQ(std::find(labels.begin(), labels.end(), stopped), labels.end()) << stopped;
 }
 
 TEST(StoppedResults, ADishThatFailsBeforeItsPassKeepsTheResults)
 {
-    const cli::LinkResult link = computed({ { "dish1", "0" } });
+    const LinkResult link = computed({ { "dish1", "0" } });
     const ReportPage page = buildPage({ "", link, std::nullopt }, Language::English);
     EXPECT_FALSE(page.resultsStopped);
     EXPECT_EQ(page.errors.title, "Errors");
     ASSERT_EQ(page.errors.lines.size(), 1u);
     EXPECT_EQ(page.errors.lines[0].label, "Floating point division by zero.");
     // Every result but the two EIRP units (written beside their values).
-    EXPECT_EQ(resultLabels(page).size(), cli::kResultCount - 2);
+    EXPECT_EQ(resultLabels(page).size(), design::outputColumns(design::kLinkColumns).size() - 2);
     EXPECT_TRUE(page.path.has_value());
 }
 
