@@ -1,7 +1,6 @@
 #include "report_command_line.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <chrono>
 
@@ -14,55 +13,11 @@ ReportParse problem(std::string text)
     return ReportParse { std::nullopt, std::move(text) };
 }
 
-/// One of the report's own options with its value, matched at args[i].
-struct OwnOption {
-    std::string_view name;
-    std::string_view shortName;
-    std::optional<std::string> value;
-    bool matched = false;
-};
-
-OwnOption takeOwnOption(const std::vector<std::string>& args, std::size_t& i)
-{
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kOwn
-        = { { { "--output", "-o" }, { "--lang", "" }, { "--date", "" } } };
-    const std::string_view arg = args[i];
-    for (const auto& [name, shortName] : kOwn) {
-        OwnOption option { name, shortName, std::nullopt, false };
-        if (arg == name || (!shortName.empty() && arg == shortName)) {
-            option.matched = true;
-            if (i + 1 < args.size())
-                option.value = args[++i];
-            return option;
-        }
-        if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
-            option.matched = true;
-            option.value = std::string(arg.substr(name.size() + 1));
-            return option;
-        }
-    }
-    return {};
-}
-
 bool endsWithNoCase(std::string_view text, std::string_view ending)
 {
     return text.size() >= ending.size()
         && std::equal(ending.rbegin(), ending.rend(), text.rbegin(),
             [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b); });
-}
-
-/// The arguments kestrano-calc would read, or the first one that chooses its output.
-std::string refusedOption(const cli::CommandLine& links)
-{
-    if (links.json)
-        return "--json";
-    if (links.jsonLines)
-        return "--jsonl";
-    if (links.budget)
-        return "--budget";
-    if (links.jobs)
-        return "--jobs";
-    return {};
 }
 
 std::optional<int> wholeNumber(std::string_view text)
@@ -110,23 +65,16 @@ std::optional<ReportDate> dateOfEpoch(const std::string& seconds)
 
 ReportParse parseReportCommandLine(const std::vector<std::string>& args, const char* sourceDateEpoch)
 {
+    cli::ParseResult links = cli::parseCommandLine(args, cli::Program::Report);
+    if (!links.commandLine)
+        return problem(links.problem);
     ReportCommandLine line;
-    std::vector<std::string> linkArgs;
-    std::vector<std::string_view> seen;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const OwnOption option = takeOwnOption(args, i);
-        if (!option.matched) {
-            if (args[i] == "--help" || args[i] == "-h")
-                line.help = true;
-            else
-                linkArgs.push_back(args[i]);
-            continue;
-        }
-        if (std::find(seen.begin(), seen.end(), option.name) != seen.end())
-            return problem(std::string(option.name) + " can be given once");
-        seen.push_back(option.name);
+    line.links = std::move(*links.commandLine);
+    line.help = line.links.help;
+    for (const cli::GivenOption& option : line.links.ownOptions) {
+        const std::string_view name = option.spec->name;
         const std::string value = option.value.value_or("");
-        if (option.name == "--output") {
+        if (name == "--output") {
             if (value.empty())
                 return problem("-o needs a file name ending in .pdf or .svg");
             if (endsWithNoCase(value, ".pdf"))
@@ -137,13 +85,13 @@ ReportParse parseReportCommandLine(const std::vector<std::string>& args, const c
                 return problem("-o " + value + ": the file name ends neither in .pdf nor in .svg");
             line.outputFile = value;
         }
-        else if (option.name == "--lang") {
+        else if (name == "--lang") {
             const auto language = languageNamed(value);
             if (!language)
                 return problem("--lang takes en (English) or cs (Czech)");
             line.language = *language;
         }
-        else {
+        else if (name == "--date") {
             line.date = dateNamed(value);
             if (!line.date)
                 return problem("--date takes a day as YYYY-MM-DD, such as --date=2026-12-17");
@@ -151,13 +99,6 @@ ReportParse parseReportCommandLine(const std::vector<std::string>& args, const c
     }
     if (line.help)
         return ReportParse { std::move(line), {} };
-
-    cli::ParseResult links = cli::parseCommandLine(linkArgs);
-    if (!links.commandLine)
-        return problem(links.problem);
-    line.links = std::move(*links.commandLine);
-    if (const std::string refused = refusedOption(line.links); !refused.empty())
-        return problem(refused + " chooses kestrano-calc's output; kestrano-report writes a PDF or SVG file");
     if (line.outputFile.empty())
         return problem("-o FILE is needed: a .pdf (one page per link) or a .svg (one link)");
     if (!line.date && sourceDateEpoch != nullptr) {

@@ -30,12 +30,12 @@ struct ReportParse {
     std::string problem;
 };
 
-// Parses kestrano-report's arguments: -o FILE (--output), --lang cs|en and
-// --date YYYY-MM-DD of its own (each also as --opt=value, each at most once),
-// and everything kestrano-calc takes to describe links (FIELD=TEXT, dblclick,
-// --batch, --sweep, --strict, --separator). Options that choose kestrano-calc's
-// output (--json, --jsonl, --budget, --jobs) are refused. Without --date the
-// date comes from `sourceDateEpoch` (seconds since 1970 in UTC) when given.
+// Parses kestrano-report's arguments in the grammar and with the options of
+// the option table: its own -o FILE (--output), --lang en|cs and --date
+// YYYY-MM-DD, and the links as kestrano-calc takes them (FIELD=TEXT,
+// dblclick, --batch, --sweep, --strict, --separator). kestrano-calc's output
+// options (--json, --jsonl, --budget, --jobs) are unknown here. Without
+// --date the date comes from `sourceDateEpoch` (seconds since 1970, UTC).
 //   {"-o", "a.pdf", "freq=5800"}          -> PDF, English, edit ComboBoxF
 //   {"--lang=cs", "-o", "a.svg"}          -> SVG, Czech
 //   {"freq=5800"}                         -> problem "-o FILE is needed ..."

@@ -36,6 +36,7 @@ const AcceptedCase kAccepted[] = {
     { "LongOutputWithEquals", { "--output=Hop.PDF" }, "Hop.PDF", OutputKind::Pdf, Language::English, 0 },
     { "SvgInCzech", { "--lang", "cs", "-o", "hop.svg", "dist=3000" }, "hop.svg", OutputKind::Svg, Language::Czech, 1 },
     { "EnglishByName", { "--lang=en", "-o", "a.pdf" }, "a.pdf", OutputKind::Pdf, Language::English, 0 },
+    { "FieldInAnyCase", { "-o", "a.pdf", "FREQ=5800" }, "a.pdf", OutputKind::Pdf, Language::English, 1 },
     { "BatchWithSeparator", { "--separator=,", "--batch", "hops.csv", "--strict", "-o", "a.pdf" }, "a.pdf",
         OutputKind::Pdf, Language::English, 0 },
 };
@@ -60,13 +61,13 @@ const RefusedCase kRefused[] = {
     { "OutputWithoutName", { "-o" }, "-o needs a file name ending in .pdf or .svg" },
     { "OtherFileKind", { "-o", "hop.png" }, "-o hop.png: the file name ends neither in .pdf nor in .svg" },
     { "TwoOutputs", { "-o", "a.pdf", "--output=b.pdf" }, "--output can be given once" },
+    { "OptionsEndAtTwoDashes", { "--", "-o", "a.pdf" }, "not an action: -o (expected FIELD=TEXT or dblclick)" },
     { "UnknownLanguage", { "--lang=de", "-o", "a.pdf" }, "--lang takes en (English) or cs (Czech)" },
     { "NotADay", { "--date=2026-02-30", "-o", "a.pdf" },
         "--date takes a day as YYYY-MM-DD, such as --date=2026-12-17" },
-    { "CalculatorsOutputOption", { "--json", "-o", "a.pdf" },
-        "--json chooses kestrano-calc's output; kestrano-report writes a PDF or SVG file" },
-    { "JobsAreTheCalculators", { "--batch", "a.csv", "--jobs", "2", "-o", "a.pdf" },
-        "--jobs chooses kestrano-calc's output; kestrano-report writes a PDF or SVG file" },
+    { "CalculatorsOutputOption", { "--json", "-o", "a.pdf" }, "unknown option --json" },
+    { "JobsAreTheCalculators", { "--batch", "a.csv", "--jobs", "2", "-o", "a.pdf" }, "unknown option --jobs" },
+    { "StrictNeedsABatch", { "--strict", "-o", "a.pdf" }, "--strict needs --batch" },
     { "LinkProblemFromTheCalculatorsGrammar", { "-o", "a.pdf", "frq=5800" }, "unknown field frq" },
 };
 INSTANTIATE_TEST_SUITE_P(Arguments, RefusedCommandLine, ::testing::ValuesIn(kRefused), RowName());
