@@ -1,6 +1,7 @@
 #include "url_label.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -67,6 +68,24 @@ void TUrlLabel::mouseReleaseEvent(QMouseEvent* event)
     TPBLabel::mouseReleaseEvent(event);
     if (clicked)
         activate();
+}
+
+} // namespace kestrano
+
+namespace kestrano {
+
+void TUrlLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        activate();
+        event->accept();
+        return;
+    default:
+        TPBLabel::keyPressEvent(event);
+    }
 }
 
 } // namespace kestrano
