@@ -1,15 +1,27 @@
 #include "ordered_workers.h"
 
+#include "allocator_arenas.h"
+
+#include <system_error>
+
 namespace kestrano::cli {
 
 OrderedWorkers::OrderedWorkers(unsigned jobs, Work work, Deliver deliver)
     : m_work(std::move(work))
     , m_deliver(std::move(deliver))
-    , m_capacity(jobs > 1 ? 4 * static_cast<std::size_t>(jobs) : 0)
+    , m_threadsAsked(jobs)
 {
-    if (jobs > 1)
-        for (unsigned i = 0; i < jobs; ++i)
+    if (jobs <= 1)
+        return;
+    shareOneArenaWhenAddressSpaceIsLimited();
+    try {
+        while (m_threads.size() < jobs)
             m_threads.emplace_back([this] { workLoop(); });
+    }
+    catch (const std::system_error& error) {
+        m_startProblem = error.code().message();
+    }
+    m_capacity = 4 * m_threads.size();
 }
 
 OrderedWorkers::~OrderedWorkers()
@@ -17,6 +29,9 @@ OrderedWorkers::~OrderedWorkers()
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
+        // Left early (a failed delivery): the chunks no worker has begun are not wanted.
+        while (m_window.size() > m_started)
+            m_window.pop_back();
     }
     m_workAvailable.notify_all();
     // std::jthread joins

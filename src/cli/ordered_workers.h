@@ -28,7 +28,10 @@ struct RowChunk {
 // chunk to `deliver` on the calling thread, strictly in the order they were
 // pushed. At most a few chunks per thread are in flight, so memory stays
 // flat however many rows go through. With one job everything runs on the
-// calling thread.
+// calling thread. When fewer threads than jobs can start (a limit on
+// processes or on address space), the work goes on with those that did,
+// down to the calling thread alone. An error thrown by `deliver` leaves
+// push() or finish(); chunks not yet begun are then dropped.
 class OrderedWorkers {
 public:
     using Work = std::function<void(RowChunk&)>;
@@ -44,6 +47,12 @@ public:
     /// Delivers every chunk still in flight and stops the threads.
     void finish();
 
+    unsigned threadsAsked() const { return m_threadsAsked; }
+    /// Threads that work on chunks: those started, or 1 for the calling thread.
+    unsigned threadsWorking() const { return m_threads.empty() ? 1 : static_cast<unsigned>(m_threads.size()); }
+    /// Why a thread could not start; empty when all started.
+    const std::string& startProblem() const { return m_startProblem; }
+
 private:
     struct Slot {
         RowChunk chunk;
@@ -56,7 +65,9 @@ private:
 
     Work m_work;
     Deliver m_deliver;
-    std::size_t m_capacity;
+    unsigned m_threadsAsked;
+    std::string m_startProblem;
+    std::size_t m_capacity = 0;
     std::mutex m_mutex;
     std::condition_variable m_workAvailable;
     std::condition_variable m_chunkDone;

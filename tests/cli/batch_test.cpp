@@ -185,12 +185,15 @@ TEST(BatchInput, AnOutputFileReadsBackToItself)
     EXPECT_EQ(again.out, first.out);
 }
 
-TEST(BatchInput, AMissingFileIsACommandLineError)
+TEST(BatchInput, AFileThatCannotBeReadIsAReadError)
 {
-    const BatchRun r = runWithInput("", { "--batch", "/nonexistent/links.csv" });
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "kestrano-calc: cannot read /nonexistent/links.csv: No such file or directory\n");
-    EXPECT_EQ(runWithInput("", { "--batch", "." }).err, "kestrano-calc: cannot read .: it is a directory\n");
+    const BatchRun missing = runWithInput("", { "--batch", "/nonexistent/links.csv" });
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "kestrano-calc: cannot read /nonexistent/links.csv: No such file or directory\n");
+    const BatchRun directory = runWithInput("", { "--batch", "." });
+    EXPECT_EQ(directory.status, 3);
+    EXPECT_EQ(directory.err, "kestrano-calc: cannot read .: Is a directory\n");
 }
 
 /// Rows of every kind: plain, with dish edits, failing, malformed, quoted.

@@ -1,0 +1,15 @@
+#include "allocator_arenas.h"
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+namespace kestrano::cli {
+
+void shareOneArenaWhenAddressSpaceIsLimited()
+{
+    rlimit limit {};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        mallopt(M_ARENA_MAX, 1);
+}
+
+} // namespace kestrano::cli
