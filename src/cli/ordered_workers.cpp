@@ -1,6 +1,6 @@
 #include "ordered_workers.h"
 
-#include "allocator_arenas.h"
+#include "address_space.h"
 
 #include <system_error>
 
@@ -13,9 +13,11 @@ OrderedWorkers::OrderedWorkers(unsigned jobs, Work work, Deliver deliver)
 {
     if (jobs <= 1)
         return;
-    shareOneArenaWhenAddressSpaceIsLimited();
+    const unsigned room = threadsTheAddressSpaceAllows(jobs);
+    if (room < jobs)
+        m_startProblem = "the address-space limit (ulimit -v) leaves no room for more";
     try {
-        while (m_threads.size() < jobs)
+        while (m_threads.size() < room)
             m_threads.emplace_back([this] { workLoop(); });
     }
     catch (const std::system_error& error) {
