@@ -1,7 +1,7 @@
 #include "batch_fixture.h"
 #include "batch_output.h"
-#include "batch_row.h"
 #include "csv_reader.h"
+#include "link_session.h"
 
 #include <gtest/gtest.h>
 
