@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <array>
+
 using namespace kestrano;
 using namespace kestrano::test;
 
@@ -211,8 +213,20 @@ void Accessibility::gridExposesEveryCellWithItsHeaders()
         QCOMPARE(table->columnDescription(column), QString::number(column + 1));
     }
     QCOMPARE(table->rowDescription(0), QStringLiteral("Poloměr"));
-    QVERIFY(table->cellAt(1, 0) == nullptr);
-    QVERIFY(table->cellAt(0, 4) == nullptr);
+    // Qt's AT-SPI bridge uses whatever cellAt() gives for the row and column
+    // a client asks, so outside the radii it gives an invalid cell, not null.
+    const std::array<std::pair<int, int>, 6> outside { { { 1, 0 }, { 0, 4 }, { -1, 0 }, { 0, -1 }, { -1, -1 },
+        { 99, 99 } } };
+    for (const auto& [row, column] : outside) {
+        const QByteArray where = QByteArray::number(row) + ", " + QByteArray::number(column);
+        QAccessibleInterface* none = table->cellAt(row, column);
+        QVERIFY2(none != nullptr && !none->isValid(), where);
+        QCOMPARE(grid->indexOfChild(none), -1);
+        QAccessibleTableCellInterface* cell = none->tableCellInterface();
+        QVERIFY2(cell != nullptr, where);
+        QVERIFY2(cell->rowExtent() == 0 && cell->columnExtent() == 0 && !cell->isSelected(), where);
+        QVERIFY2(cell->rowHeaderCells().isEmpty() && cell->columnHeaderCells().isEmpty(), where);
+    }
     QVERIFY(grid->child(1)->tableCellInterface()->columnHeaderCells().isEmpty());
     QVERIFY(grid->text(QAccessible::Description).endsWith(QStringLiteral(", m")));
     QVERIFY(table->cellAt(0, 0)->rect().intersects(QRect(grid->rect())));
