@@ -96,6 +96,9 @@ def check_tree(Atspi, app):
                 faults.append(f"the text box of {name!r} is not named so")
                 continue
             holder = boxes[0]
+            # A review of the window reads the combo box as a whole.
+            if reader.text(field) != value:
+                faults.append(f"the combo box {name!r} reads {reader.text(field)!r}, shows {value!r}")
         if reader.text(holder) != value:
             faults.append(f"{name!r} reads {reader.text(holder)!r}, shows {value!r}")
         states = reader.states(holder)
@@ -214,8 +217,8 @@ def check_text_requests(Atspi, app):
     boundaries = [B.CHAR, B.WORD_START, B.WORD_END, B.SENTENCE_START, B.SENTENCE_END, B.LINE_START, B.LINE_END]
     requests = [("at", Atspi.Text.get_text_at_offset), ("before", Atspi.Text.get_text_before_offset),
                 ("after", Atspi.Text.get_text_after_offset)]
-    boxes = [a for a in walk(app) if a.get_role_name() == "text"]
-    if len(boxes) < 17:  # eleven inputs, six outputs
+    boxes = [a for a in walk(app) if a.get_role_name() in ("text", "combo box")]
+    if len(boxes) < 28:  # eleven inputs and their text boxes, six outputs
         return [f"only {len(boxes)} text boxes to ask"]
     faults = []
     started = time.monotonic()

@@ -10,6 +10,9 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
@@ -58,6 +61,7 @@ private slots:
     void eirpNameFollowsItsComputedUnit();
     void outputBoxesAreReadOnlyAndDisabled();
     void onlyTheFocusedObjectClaimsFocus();
+    void tabSelectsTextForTheEyeOnly();
     void gridExposesEveryCellWithItsHeaders();
     void hyperlinksAreLinksThatCanBeActivated();
     void errorBoxIsAModalAlert();
@@ -122,6 +126,11 @@ void Accessibility::fieldsSayWhatTheyAreAndShowTheirValue()
         QVERIFY(text != nullptr);
         QCOMPARE(text->text(QAccessible::Name), name);
         QCOMPARE(field->indexOfChild(text), 1);
+        // A review of the window reads the combo box whole: its text too.
+        QAccessibleTextInterface* whole = field->textInterface();
+        QVERIFY(whole != nullptr);
+        QCOMPARE(whole->text(0, whole->characterCount()), value);
+        QCOMPARE(whole->characterRect(0), text->textInterface()->characterRect(0));
     }
     QAccessibleTextInterface* characters = text->textInterface();
     QVERIFY(characters != nullptr);
@@ -178,6 +187,22 @@ void Accessibility::onlyTheFocusedObjectClaimsFocus()
     QCOMPARE(focusClaims(driver.window()), QStringList { "Kmitočet, MHz=10500" });
     driver.window().fields().widget("StringGrid1")->setFocus();
     QCOMPARE(focusClaims(driver.window()), (QStringList { "Fresnelova zóna=", "4,781=4,781" }));
+}
+
+// Tab selects the whole text of the box it enters and leaving drops the
+// selection, as designed, though a screen reader is no longer told of those
+// two selections (Qt tells the bridge nothing offscreen, so that half is
+// checked with Orca by orca_speech.py).
+void Accessibility::tabSelectsTextForTheEyeOnly()
+{
+    WindowDriver driver;
+    QComboBox* distance = driver.combo("ComboBoxD");
+    QComboBox* rain = driver.combo("ComboBoxdBkm");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(distance->lineEdit()->selectedText(), QStringLiteral("5000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!distance->lineEdit()->hasSelectedText());
+    QCOMPARE(rain->lineEdit()->selectedText(), QStringLiteral("0"));
 }
 
 // The grid's ten cells are its children, headers included; as a table it
