@@ -127,6 +127,7 @@ public:
 
     // Asked each time: a label is read before it has its control name.
     QAccessible::Role role() const override { return captionRole(label()); }
+    bool showsResult() const override { return role() == QAccessible::EditableText; }
 
     QAccessible::State state() const override
     {

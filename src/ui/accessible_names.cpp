@@ -14,11 +14,6 @@ QString spokenFieldName(QString caption, int station, const QString& unit)
     return parts.join(QStringLiteral(", "));
 }
 
-QString spokenResultChange(const QString& name, const QString& value)
-{
-    return name + QStringLiteral(", ") + value;
-}
-
 QString spokenErrorContext(const QString& fieldName)
 {
     const QString consequence = QStringLiteral("výsledky za místem chyby zůstaly beze změny");

@@ -13,9 +13,6 @@ namespace kestrano {
 //   "od překážky:", 0, ""    -> "od překážky"
 QString spokenFieldName(QString caption, int station, const QString& unit);
 
-/// What is said when a result changes while it has the focus: its name and new value.
-QString spokenResultChange(const QString& name, const QString& value);
-
 /// The error box's description: the field being edited when the error arose,
 /// and that results after the failing step keep their earlier values.
 QString spokenErrorContext(const QString& fieldName);

@@ -21,7 +21,7 @@ import sys
 import tempfile
 import time
 
-from atspi_session import Processes, Skip, SKIPPED, start_desktop, wait_for
+from atspi_session import Processes, Skip, SKIPPED, find_application, import_atspi, start_desktop, wait_for, walk
 
 # Orca 43 writes its debug log through a buffer; this opens it line-buffered
 # and then runs Orca itself. Orca refuses to start while any other Orca of
@@ -148,6 +148,37 @@ class Keys:
         return said
 
 
+class Edits:
+    """Changes and reads the window through AT-SPI, as another assistive tool
+    would, without moving the focus."""
+
+    def __init__(self, Atspi, speech, show):
+        self.Atspi = Atspi
+        self.speech = speech
+        self.show = show
+        self.app = find_application(Atspi, "kestrano")
+
+    def _object(self, role, name):
+        found = [a for a in walk(self.app) if a.get_role_name() == role and a.get_name() == name]
+        if len(found) != 1:
+            raise AssertionError(f"{len(found)} objects are a {role} named {name!r}")
+        return found[0]
+
+    def set_text(self, combo_name, text):
+        """Replaces the text of an input's text box; returns what Orca said."""
+        box = [a for a in walk(self._object("combo box", combo_name)) if a.get_role_name() == "text"][0]
+        self.Atspi.EditableText.set_text_contents(box, text)
+        said = self.speech.new(settle=1.5)
+        if self.show:
+            print(f"{combo_name} := {text}: {said}")
+        return said
+
+    def text(self, name):
+        """What the text named so shows."""
+        shown = self._object("text", name)
+        return self.Atspi.Text.get_text(shown, 0, self.Atspi.Text.get_character_count(shown))
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
     show = "--print" in sys.argv[2:]
@@ -158,7 +189,7 @@ def main():
             runtime_dir = os.path.join(home, "runtime")
             os.makedirs(runtime_dir, 0o700)
             try:
-                env, _ = start_desktop(processes, runtime_dir)
+                env, a11y = start_desktop(processes, runtime_dir)
                 env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                            XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                            XDG_CACHE_HOME=os.path.join(home, ".cache"), LC_ALL="C.UTF-8", LANG="C.UTF-8")
@@ -170,12 +201,15 @@ def main():
                 opening = speech.new(settle=2.0, longest=20.0)
                 if not opening:
                     raise Skip("Orca said nothing when the window opened")
+                os.environ.update(DISPLAY=env["DISPLAY"], DBUS_SESSION_BUS_ADDRESS=env["DBUS_SESSION_BUS_ADDRESS"],
+                                  AT_SPI_BUS_ADDRESS=a11y, XDG_RUNTIME_DIR=runtime_dir)
+                edits = Edits(import_atspi(), speech, show)
             except Skip as reason:
                 print(f"SKIP: {reason}")
                 return SKIPPED
             if show:
                 print(f"start: {opening}")
-            faults = check_speech(opening, Keys(env, speech, show))
+            faults = check_speech(opening, Keys(env, speech, show), edits)
     finally:
         processes.end()
     for fault in faults:
@@ -214,7 +248,8 @@ class Expect:
         for part in parts:
             found = spoken.find(part, at)
             if found < 0:
-                self.faults.append(f"{step}: {part!r} not said after {parts[:parts.index(part)]} in {said}")
+                after = f" after {spoken[:at]!r}" if at else ""
+                self.faults.append(f"{step}: {part!r} not said{after} in {said}")
                 return
             at = found + len(part)
 
@@ -226,10 +261,11 @@ class Expect:
         self.never(step, said, "selected")
 
 
-def check_speech(opening, keys):
+def check_speech(opening, keys, edits):
     """Tab through the window, step through the grid, type a dish diameter of
-    0 (an error) and a new frequency, with real keys. The program runs under
-    C.UTF-8, so numbers show a decimal point."""
+    0 (an error) and a new frequency, with real keys; then change the
+    frequency through AT-SPI while a result has the focus. The program runs
+    under C.UTF-8, so numbers show a decimal point."""
     e = Expect()
     # The first field is introduced once, as any other.
     e.in_order("start", opening, "Kmitočet, MHz", "10500")
@@ -274,6 +310,20 @@ def check_speech(opening, keys):
     back = keys.press(*["shift+Tab"] * 12)
     e.says("back to the path loss after typing", back, "Útlum trasy, dB", "131.5")
     e.never("back to the path loss after typing", back, "126.8")
+
+    # A result that changes while it has the focus is said again, name and
+    # new value; the other results change unsaid.
+    changed = edits.set_text("Kmitočet, MHz", "10500")
+    e.in_order("the focused path loss changing", changed, "Útlum trasy, dB", "126.8")
+    e.never("the focused path loss changing", changed, "131.5", "Rezerva zisku", "Rx Level")
+    e.says("Tab to a computed figure in dBµV", keys.press(*["Tab"] * 8), "Rx Level, dBµV")
+    before = edits.text("Rx Level, dBµV")
+    changed = edits.set_text("Kmitočet, MHz", "18000")
+    after = edits.text("Rx Level, dBµV")
+    if after == before:
+        e.faults.append(f"the figure in dBµV stays {before!r} at 18000 MHz")
+    e.in_order("the focused figure changing", changed, "Rx Level, dBµV", after)
+    e.never("the focused figure changing", changed, "Útlum trasy")
     return e.faults
 
 

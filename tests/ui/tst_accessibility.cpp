@@ -6,6 +6,7 @@
 
 #include "error_box.h"
 #include "input_combo_box.h"
+#include "shown_number.h"
 #include "window_driver.h"
 
 #include <QAccessible>
@@ -62,6 +63,10 @@ private slots:
     void outputBoxesAreReadOnlyAndDisabled();
     void onlyTheFocusedObjectClaimsFocus();
     void tabSelectsTextForTheEyeOnly();
+    void resultsHaveTheNumberTheyShowAsValue_data();
+    void resultsHaveTheNumberTheyShowAsValue();
+    void shownNumberReadsTheLeadingNumber_data();
+    void shownNumberReadsTheLeadingNumber();
     void gridExposesEveryCellWithItsHeaders();
     void hyperlinksAreLinksThatCanBeActivated();
     void errorBoxIsAModalAlert();
@@ -203,6 +208,65 @@ void Accessibility::tabSelectsTextForTheEyeOnly()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(!distance->lineEdit()->hasSelectedText());
     QCOMPARE(rain->lineEdit()->selectedText(), QStringLiteral("0"));
+}
+
+void Accessibility::resultsHaveTheNumberTheyShowAsValue_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QVariant>("value"); // none: no value interface
+    QTest::newRow("output box") << "EditLoss" << QVariant(126.8);
+    QTest::newRow("negative output") << "EditRxLevel" << QVariant(-50.84);
+    QTest::newRow("figure with a unit") << "LabelTowerDev" << QVariant(3.84);
+    QTest::newRow("figure in V/m") << "LabelIntenzity" << QVariant(0.00309);
+    QTest::newRow("input") << "ComboBoxF" << QVariant();
+    QTest::newRow("caption") << "Label1" << QVariant();
+    QTest::newRow("hyperlink") << "UrlLabel2" << QVariant();
+}
+
+// A result's value is the number it shows: a screen reader says the focused
+// result again when that value changes (AssistiveStops raises the event).
+void Accessibility::resultsHaveTheNumberTheyShowAsValue()
+{
+    QFETCH(QString, control);
+    QFETCH(QVariant, value);
+    WindowDriver driver;
+    QAccessibleValueInterface* number = accessibleOf(driver, control.toStdString())->valueInterface();
+    if (!value.isValid()) {
+        QVERIFY(number == nullptr);
+        return;
+    }
+    QVERIFY(number != nullptr);
+    QCOMPARE(number->currentValue().toDouble(), value.toDouble());
+    QCOMPARE(number->minimumValue(), number->currentValue());
+    QCOMPARE(number->maximumValue(), number->currentValue());
+    number->setCurrentValue(1.0);
+    QCOMPARE(number->currentValue().toDouble(), value.toDouble());
+}
+
+void Accessibility::shownNumberReadsTheLeadingNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("number");
+    QTest::newRow("comma") << "126,8" << QVariant(126.8);
+    QTest::newRow("point") << "-50.84" << QVariant(-50.84);
+    QTest::newRow("unit after") << "3,84cm" << QVariant(3.84);
+    QTest::newRow("exponent") << "1,2E-5" << QVariant(1.2e-5);
+    QTest::newRow("no digit before the comma") << "-,5" << QVariant(-0.5);
+    QTest::newRow("second point ends it") << "12.5.3" << QVariant(12.5);
+    QTest::newRow("exponent without digits") << "7e" << QVariant(7.0);
+    QTest::newRow("empty") << "" << QVariant();
+    QTest::newRow("word") << "INF" << QVariant();
+    QTest::newRow("sign alone") << "-" << QVariant();
+}
+
+void Accessibility::shownNumberReadsTheLeadingNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(QVariant, number);
+    const std::optional<double> read = shownNumber(text);
+    QCOMPARE(read.has_value(), number.isValid());
+    if (read)
+        QCOMPARE(*read, number.toDouble());
 }
 
 // The grid's ten cells are its children, headers included; as a table it
