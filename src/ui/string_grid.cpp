@@ -221,7 +221,7 @@ void StringGrid::setCell(int column, int row, const QString& text)
         item(0, column - 1)->setText(text);
         return;
     }
-    const QString shown = windowText(text);
+    const QString shown = windowText(text.toStdString());
     if (column == 0 && row == 0) {
         m_corner = text;
         m_shownCorner = shown;

@@ -92,9 +92,4 @@ QString windowText(std::string_view designText)
     return QCoreApplication::translate(kWindowTextContext, source.c_str());
 }
 
-QString windowText(const QString& designText)
-{
-    return QCoreApplication::translate(kWindowTextContext, designText.toUtf8().constData());
-}
-
 } // namespace kestrano

@@ -57,6 +57,5 @@ private:
 // text itself where there is no translation (Czech, a unit, a number).
 //   English installed: "Kmitočet" -> "Frequency", "MHz" -> "MHz"
 QString windowText(std::string_view designText);
-QString windowText(const QString& designText);
 
 } // namespace kestrano
