@@ -117,11 +117,11 @@ void Language::langOptionNamesTheLanguage_data()
     QTest::newRow("none") << QStringList { "kestrano" } << -1 << QString();
     QTest::newRow("separate value") << QStringList { "kestrano", "--lang", "en" } << en << QString();
     QTest::newRow("joined value") << QStringList { "kestrano", "--lang=cs" } << cs << QString();
-    QTest::newRow("last one wins") << QStringList { "kestrano", "--lang=cs", "-style", "fusion", "--lang", "en" }
-                                   << en << QString();
+    QTest::newRow("last one wins") << QStringList { "kestrano", "--lang=cs", "-style", "fusion", "--lang", "en" } << en
+                                   << QString();
     QTest::newRow("program name is not an option") << QStringList { "--lang=en" } << -1 << QString();
-    QTest::newRow("unknown language")
-        << QStringList { "kestrano", "--lang", "de" } << -1 << QStringLiteral("unknown language \"de\" for --lang (cs or en)");
+    QTest::newRow("unknown language") << QStringList { "kestrano", "--lang", "de" } << -1
+                                      << QStringLiteral("unknown language \"de\" for --lang (cs or en)");
     QTest::newRow("upper case") << QStringList { "kestrano", "--lang=EN" } << -1
                                 << QStringLiteral("unknown language \"EN\" for --lang (cs or en)");
     QTest::newRow("empty joined value") << QStringList { "kestrano", "--lang=" } << -1
@@ -146,8 +146,7 @@ void Language::langOptionNamesTheLanguage()
 // captions that are English already read the same.
 void Language::everyWordOfTheWindowHasItsEnglish()
 {
-    const QStringList sameInEnglish
-        = { "MHz", "m", "dB", "dBm", "dB/km", "dBµV/m", "dBµV", "cm", "EIRP", "Rx Level:" };
+    const QStringList sameInEnglish = { "MHz", "m", "dB", "dBm", "dB/km", "dBµV/m", "dBµV", "cm", "EIRP", "Rx Level:" };
     const auto czech = wordsIn(WindowLanguage::Czech);
     const auto english = wordsIn(WindowLanguage::English);
     QCOMPARE(english.size(), czech.size());
@@ -170,18 +169,30 @@ void Language::englishWordsAsAnEngineerReadsThem_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("english");
-    QTest::newRow("frequency") << "Label1" << "Frequency";
-    QTest::newRow("rain") << "Label22" << "Rain att.";
-    QTest::newRow("path loss") << "Label5" << "Path loss:";
-    QTest::newRow("receiver") << "Label9" << "Rx sensitivity:";
-    QTest::newRow("dish 1") << "Label24" << "Dish diam.";
-    QTest::newRow("dish 2, same caption") << "Label25" << "Dish diam.";
-    QTest::newRow("fade margin") << "Label15" << "Fade margin:";
-    QTest::newRow("mast deviation") << "LabelTowerDevDesc" << "Deviation for -3dB:";
-    QTest::newRow("group box") << "GroupBox1" << "Fresnel zone";
-    QTest::newRow("grid corner") << "StringGrid1[0,0]" << "Zone";
-    QTest::newRow("grid row") << "StringGrid1[0,1]" << "Radius";
-    QTest::newRow("hint") << "hint" << "Double-click puts the obstacle at mid-path (worst case)";
+    QTest::newRow("frequency") << "Label1"
+                               << "Frequency";
+    QTest::newRow("rain") << "Label22"
+                          << "Rain att.";
+    QTest::newRow("path loss") << "Label5"
+                               << "Path loss:";
+    QTest::newRow("receiver") << "Label9"
+                              << "Rx sensitivity:";
+    QTest::newRow("dish 1") << "Label24"
+                            << "Dish diam.";
+    QTest::newRow("dish 2, same caption") << "Label25"
+                                          << "Dish diam.";
+    QTest::newRow("fade margin") << "Label15"
+                                 << "Fade margin:";
+    QTest::newRow("mast deviation") << "LabelTowerDevDesc"
+                                    << "Deviation for -3dB:";
+    QTest::newRow("group box") << "GroupBox1"
+                               << "Fresnel zone";
+    QTest::newRow("grid corner") << "StringGrid1[0,0]"
+                                 << "Zone";
+    QTest::newRow("grid row") << "StringGrid1[0,1]"
+                              << "Radius";
+    QTest::newRow("hint") << "hint"
+                          << "Double-click puts the obstacle at mid-path (worst case)";
 }
 
 void Language::englishWordsAsAnEngineerReadsThem()
@@ -239,7 +250,8 @@ void Language::programRefusesAMalformedLanguage_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown") << QStringList { "--lang", "de" }
                              << QStringLiteral("kestrano: unknown language \"de\" for --lang (cs or en)\n");
-    QTest::newRow("missing") << QStringList { "--lang" } << QStringLiteral("kestrano: --lang needs a language (cs or en)\n");
+    QTest::newRow("missing") << QStringList { "--lang" }
+                             << QStringLiteral("kestrano: --lang needs a language (cs or en)\n");
 }
 
 // The program says what is wrong and ends with status 2 before any window opens.
