@@ -1,11 +1,11 @@
 // Batch throughput of kestrano-calc beside one Calculate pass, in one run:
 // the rows of a realistic batch on one core and on every core.
 #include "batch_columns.h"
-#include "batch_row.h"
 #include "batch_runner.h"
 #include "csv_reader.h"
 #include "form_design.h"
 #include "headless_form.h"
+#include "link_session.h"
 #include "processor_count.h"
 #include "realistic_rows.h"
 
@@ -52,9 +52,9 @@ void BM_CalculatePassOnBatchLinks(benchmark::State& state)
     const cli::BatchColumns columns = *cli::mapHeader(record.cells, false).columns;
     std::vector<std::unique_ptr<HeadlessForm>> windows;
     while (windows.size() < 1000 && reader.next(record)) {
-        const cli::LinkResult link = cli::computeLink(columns.inputsOf(record.cells), ',');
+        const LinkResult link = computeLink(columns.inputsOf(record.cells), ',');
         auto window = std::make_unique<HeadlessForm>(',');
-        for (std::size_t i = 0; i < cli::kInputCount; ++i)
+        for (std::size_t i = 0; i < design::kInputCount; ++i)
             window->fields().setText(design::inputFields()[i].name, link.values[i]);
         window->create();
         windows.push_back(std::move(window));

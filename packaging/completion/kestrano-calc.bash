@@ -1,8 +1,10 @@
 # bash completion for kestrano-calc                        -*- shell-script -*-
 #
 # Completes the options, the input fields by control name and by alias (each
-# followed by "=") and dblclick. The words come from the program's own --help,
-# so new options and fields complete without a change here.
+# followed by "=") and dblclick, and the value of an option after it
+# ("--batch FILE", "--batch=FILE"). The words and the value names come from
+# the program's own --help, which its option table writes, so new options and
+# fields complete without a change here.
 
 # Prints the words to complete, one a line, from the --help of program $1.
 _kestrano_calc_words()
@@ -12,13 +14,36 @@ _kestrano_calc_words()
         section == "Actions:" && /^  [a-z]/ && $1 !~ /=/ { print $1 }
         section == "Input" && /^  [A-Za-z]/ { print $1 "="; print $2 "=" }
         section == "Options:" && /^  -/ {
-            for (i = 1; i <= NF && $i ~ /^-/; i++) {
-                word = $i
-                sub(/,$/, "", word)
-                sub(/=.*/, "=", word)
-                print word
-            }
+            word = $1
+            sub(/=.*/, "=", word)
+            print word
         }'
+}
+
+# Prints the name --help gives the value of option $2 of program $1 ("FILE",
+# "N", "C"), or nothing when it takes none.
+_kestrano_calc_value_name()
+{
+    "$1" --help 2>/dev/null | awk -v option="$2" '
+        /^[A-Z][^:]*:/ { section = $1 }
+        section == "Options:" && /^  -/ {
+            split($1, parts, "=")
+            if (parts[1] == option) { print (parts[2] != "" ? parts[2] : $2); exit }
+        }'
+}
+
+# Completes $3, the value of option $2 of program $1.
+_kestrano_calc_value()
+{
+    case $(_kestrano_calc_value_name "$1" "$2") in
+        FILE) _filedir ;;
+        C) COMPREPLY=($(compgen -W ", ." -- "$3")) ;;
+        FIELD=*)
+            [[ $3 == *=* ]] && return # the range
+            COMPREPLY=($(compgen -W "$(_kestrano_calc_words "$1" | grep -v '^-' | grep '=$')" -- "$3"))
+            [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
+            ;;
+    esac
 }
 
 _kestrano_calc()
@@ -26,26 +51,17 @@ _kestrano_calc()
     local cur prev words cword
     _init_completion -n = || return
 
-    case $prev in
-        --batch)
-            _filedir
-            return
-            ;;
-        --jobs)
-            return # a number
-            ;;
-        --sweep)
-            [[ $cur == *=* ]] && return # the range
-            COMPREPLY=($(compgen -W "$(_kestrano_calc_words "$1" | grep -v '^-' | grep '=$')" -- "$cur"))
-            [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
-            return
-            ;;
-    esac
+    if [[ $prev == --* && -n $(_kestrano_calc_value_name "$1" "$prev") ]]; then
+        _kestrano_calc_value "$1" "$prev" "$cur"
+        return
+    fi
 
     case $cur in
-        --separator=*)
+        --*=*)
             # bash replaces only the text after "=", a word break of its own
-            COMPREPLY=($(compgen -W ", ." -- "${cur#--separator=}"))
+            local option=${cur%%=*}
+            cur=${cur#*=}
+            _kestrano_calc_value "$1" "$option" "$cur"
             return
             ;;
         *=*)

@@ -115,7 +115,7 @@ void LinkCalculator::Calculate()
     }
 
     // 7.-12. path loss, margin and received level
-    m_fields.setText(c::LabelRestVal, format(s.RestLen, 4, 1) + "m");
+    m_fields.setText(c::LabelRestVal, format(s.RestLen, 4, 1).append(suffix::Metres));
     m_fields.setText(c::EditLoss, format(GetUtlum(), 4, 1));
     s.PTx = parse(c::ComboBoxPTX);
     s.PRx = parse(c::ComboBoxPRX);
@@ -132,22 +132,23 @@ void LinkCalculator::Calculate()
     // 15.-18. dish diameters (cm) and half beamwidths from the gains
     m_fields.setText(c::ComboBoxDPar, format((Ext(GetPrumerAnt(s.GA1)) * 100).value(), 4, 0));
     m_fields.setText(c::ComboBoxDPar2, format((Ext(GetPrumerAnt(s.GA2)) * 100).value(), 4, 0));
-    m_fields.setText(c::LabelFI1, format(GetFiAnt(GetPrumerAnt(s.GA1)), 3, 0) + "°");
-    m_fields.setText(c::LabelFI2, format(GetFiAnt(GetPrumerAnt(s.GA2)), 3, 0) + "°");
+    m_fields.setText(c::LabelFI1, format(GetFiAnt(GetPrumerAnt(s.GA1)), 3, 0).append(suffix::Degrees));
+    m_fields.setText(c::LabelFI2, format(GetFiAnt(GetPrumerAnt(s.GA2)), 3, 0).append(suffix::Degrees));
 
     // 19.-20. field strength of station 1 at station 2
     const Ext eirpDbW = (Ext(s.PTx) + s.GA1) - 30;
     const Ext rainLoss = (Ext(s.dBkm) * s.Dist) / 1000;
     const Ext powerW = pow10((eirpDbW - rainLoss) / 10);
     s.Intenzity = toDouble(sqrt(powerW * 30) / s.Dist);
-    m_fields.setText(c::LabelIntenzity, format(s.Intenzity, 3, 0) + "V/m");
+    m_fields.setText(c::LabelIntenzity, format(s.Intenzity, 3, 0).append(suffix::VoltsPerMetre));
     m_fields.setText(c::EditIntenzity, format((Ext(20) * log10(s.Intenzity) + 120).value(), 3, 0));
 
     // 21. sideways mast deviation that costs 3 dB
     const Ext halfAngle = (Ext(GetFiAnt(GetPrumerAnt(s.GA2))) * piOver180) / 2;
     const Ext sine = sin(halfAngle);
     const double mastHeight = parse(c::ComboBoxTowerHeight);
-    m_fields.setText(c::LabelTowerDev, format((sine * (Ext(mastHeight) * 2)).value(), 3, 0) + "cm");
+    m_fields.setText(
+        c::LabelTowerDev, format((sine * (Ext(mastHeight) * 2)).value(), 3, 0).append(suffix::Centimetres));
 }
 
 } // namespace kestrano

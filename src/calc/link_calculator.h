@@ -9,6 +9,15 @@
 
 namespace kestrano {
 
+/// The units the recalculation writes right behind a number ("1,1°",
+/// "3,84cm"); the output table names them for the columns that strip them.
+namespace suffix {
+inline constexpr std::string_view Degrees = "°";
+inline constexpr std::string_view Centimetres = "cm";
+inline constexpr std::string_view Metres = "m";
+inline constexpr std::string_view VoltsPerMetre = "V/m";
+} // namespace suffix
+
 // The radio formulas and the recalculation pass.
 //
 // All arithmetic runs in 80-bit extended precision and is rounded to double

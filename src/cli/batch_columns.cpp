@@ -1,6 +1,7 @@
 #include "batch_columns.h"
 
 #include "form_design.h"
+#include "output_table.h"
 
 #include <algorithm>
 
@@ -8,12 +9,7 @@ namespace kestrano::cli {
 
 namespace {
 
-bool sameLetters(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
+using design::sameLetters;
 
 std::string_view trimmed(std::string_view name)
 {
@@ -27,19 +23,16 @@ std::string_view trimmed(std::string_view name)
 /// The index of the input this header names, or kNone.
 std::size_t inputNamed(std::string_view name)
 {
-    const auto fields = design::inputFields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        if (sameLetters(name, fields[i].name) || sameLetters(name, fields[i].alias))
-            return i;
-    return BatchColumns::kNone;
+    const design::InputField* field = design::findInputAnyCase(name);
+    return field != nullptr ? design::inputIndex(*field) : BatchColumns::kNone;
 }
 
 bool isResultColumn(std::string_view name)
 {
-    if (sameLetters(name, "error"))
+    if (sameLetters(name, design::kErrorColumn))
         return true;
-    return std::any_of(resultColumns().begin(), resultColumns().end(),
-        [&](const ResultColumn& column) { return sameLetters(name, column.name); });
+    return std::any_of(design::outputQuantities().begin(), design::outputQuantities().end(),
+        [&](const design::OutputQuantity& quantity) { return sameLetters(name, quantity.column); });
 }
 
 std::string columnText(std::size_t index, std::string_view name)
@@ -52,7 +45,7 @@ std::string columnText(std::size_t index, std::string_view name)
 LinkInputs BatchColumns::inputsOf(const std::vector<std::string>& cells) const
 {
     LinkInputs inputs {};
-    for (std::size_t i = 0; i < kInputCount; ++i)
+    for (std::size_t i = 0; i < inputs.size(); ++i)
         if (inputColumn[i] != kNone && inputColumn[i] < cells.size())
             inputs[i] = cells[inputColumn[i]];
     return inputs;
@@ -87,9 +80,9 @@ std::vector<std::string_view> computedColumnNames()
     std::vector<std::string_view> names;
     for (const auto& field : design::inputFields())
         names.push_back(field.alias);
-    for (const ResultColumn& column : resultColumns())
-        names.push_back(column.name);
-    names.push_back("error");
+    for (const design::OutputQuantity* quantity : design::outputColumns(design::kLinkColumns))
+        names.push_back(quantity->column);
+    names.push_back(design::kErrorColumn);
     return names;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batch_row.h"
+#include "link_session.h"
 
 #include <cstddef>
 #include <optional>
@@ -13,7 +13,7 @@ namespace kestrano::cli {
 /// What the header of a batch file makes of each column.
 struct BatchColumns {
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    std::array<std::size_t, kInputCount> inputColumn; ///< column of each input, or kNone
+    std::array<std::size_t, design::kInputCount> inputColumn; ///< column of each input, or kNone
     std::vector<std::size_t> passedThrough; ///< columns written out unchanged, in order
     std::vector<std::string> passedThroughNames;
 
@@ -37,7 +37,7 @@ struct HeaderMapping {
 //   "frq" (strict)   -> problem "column 1 \"frq\" names no input field"
 HeaderMapping mapHeader(const std::vector<std::string>& header, bool strict);
 
-/// Every output column name: the eleven inputs' aliases, the results, "error".
+/// Every output column name: the inputs' aliases, the results, "error".
 std::vector<std::string_view> computedColumnNames();
 
 } // namespace kestrano::cli

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batch_row.h"
+#include "link_session.h"
 
 #include <span>
 #include <string>

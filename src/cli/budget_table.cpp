@@ -1,82 +1,41 @@
 #include "budget_table.h"
 
-#include "batch_row.h"
-#include "control_names.h"
 #include "form_design.h"
+#include "output_table.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kestrano::cli {
 
 namespace {
 
-namespace c = controls;
-
-/// One line of the table. The caption and the unit are named by the label
-/// that shows them in the window, so their texts have one source.
+/// One line of the table: a quantity's place, and where its value and unit come from.
 struct BudgetLine {
-    std::string_view english;
-    std::string_view captionLabel;
-    std::string_view control; ///< "" for a Fresnel radius
-    std::string_view unitLabel; ///< a static label, a computed unit label, or "" for `unit`
-    std::string_view unit = {};
-    int gridColumn = 0;
+    const design::BudgetPlace* place;
+    const design::InputField* input = nullptr; ///< an input, or
+    const design::OutputQuantity* result = nullptr; ///< a result
 };
 
-struct BudgetGroup {
-    std::string_view title;
-    std::vector<BudgetLine> lines;
-};
-
-const std::array<BudgetGroup, 5>& budgetGroups()
+/// Every line with a place in the table, by group and rank.
+const std::vector<BudgetLine>& budgetLines()
 {
-    static const std::array<BudgetGroup, 5> kGroups = { {
-        { "Station 1",
-            {
-                { "Frequency", c::Label1, c::ComboBoxF, c::Label3 },
-                { "Transmitter power", c::Label7, c::ComboBoxPTX, c::Label8 },
-                { "Antenna 1 gain", c::Label11, c::ComboBoxGA1, c::Label12 },
-                { "Dish 1 diameter", c::Label24, c::ComboBoxDPar, c::Label32 },
-                { "EIRP of station 1", c::Label18, c::EditE1, c::LabelEIRP1 },
-                { "Half beamwidth of antenna 1", c::Label26, c::LabelFI1, "", "°" },
-            } },
-        { "Path",
-            {
-                { "Path length", c::Label2, c::ComboBoxD, c::Label4 },
-                { "Rain attenuation", c::Label22, c::ComboBoxdBkm, c::Label23 },
-                { "Path loss", c::Label5, c::EditLoss, c::Label6 },
-                { "Field strength", c::Label29, c::EditIntenzity, c::Label28 },
-                { "Field strength", c::Label29, c::LabelIntenzity, "", "V/m" },
-            } },
-        { "Station 2",
-            {
-                { "Receiver sensitivity", c::Label9, c::ComboBoxPRX, c::Label10 },
-                { "Antenna 2 gain", c::Label13, c::ComboBoxGA2, c::Label14 },
-                { "Dish 2 diameter", c::Label25, c::ComboBoxDPar2, c::Label33 },
-                { "EIRP of station 2", c::Label19, c::EditE2, c::LabelEIRP2 },
-                { "Half beamwidth of antenna 2", c::Label27, c::LabelFI2, "", "°" },
-                { "Mast height", c::LabelTowerHeight, c::ComboBoxTowerHeight, c::Label34 },
-                { "Mast deviation for -3 dB", c::LabelTowerDevDesc, c::LabelTowerDev, "", "cm" },
-            } },
-        { "Margin",
-            {
-                { "Fade margin", c::Label15, c::EditRezerva, c::Label16 },
-                { "Received level", c::Label17, c::EditRxLevel, c::Label21 },
-                { "Received level", c::Label17, c::LabelRxLevVolt, c::LabeldBuV },
-            } },
-        { "Fresnel zones",
-            {
-                { "Obstacle distance from station 1", c::Label30, c::ComboBoxFR, c::Label31 },
-                { "Obstacle distance to station 2", c::LabelRest, c::LabelRestVal, "", "m" },
-                { "Radius of zone 1", "", "", "", "m", 1 },
-                { "Radius of zone 2", "", "", "", "m", 2 },
-                { "Radius of zone 3", "", "", "", "m", 3 },
-                { "Radius of zone 4", "", "", "", "m", 4 },
-            } },
-    } };
-    return kGroups;
+    static const std::vector<BudgetLine> kLines = [] {
+        std::vector<BudgetLine> lines;
+        const auto inputs = design::inputFields();
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            lines.push_back({ &design::inputBudgetPlaces()[i].budget, &inputs[i] });
+        for (const auto& result : design::outputQuantities())
+            if (result.budget.group != design::BudgetGroup::None)
+                lines.push_back({ &result.budget, nullptr, &result });
+        std::stable_sort(lines.begin(), lines.end(), [](const BudgetLine& a, const BudgetLine& b) {
+            return std::pair(a.place->group, a.place->rank) < std::pair(b.place->group, b.place->rank);
+        });
+        return lines;
+    }();
+    return kLines;
 }
 
 std::string_view staticCaption(std::string_view label)
@@ -100,19 +59,17 @@ struct Row {
 
 Row rowOf(const BudgetLine& line, const FieldAccess& fields)
 {
-    Row row { std::string(line.english), {}, {}, std::string(line.unit) };
-    if (line.control.empty()) {
-        // The grid names a radius by its row caption and its zone's column header.
-        row.caption = fields.cell(0, 1) + ", " + fields.cell(0, 0) + " " + fields.cell(line.gridColumn, 0);
-        row.value = fields.cell(line.gridColumn, 1);
+    Row row { std::string(line.place->english), std::string(staticCaption(line.place->captionLabel)), {}, {} };
+    if (line.input != nullptr) {
+        row.value = fields.text(line.input->name);
+        row.unit = line.input->unit;
         return row;
     }
-    row.caption = staticCaption(line.captionLabel);
-    row.value = withoutSuffix(fields.text(line.control), line.unit);
-    if (!line.unitLabel.empty()) {
-        const std::string_view fixed = staticCaption(line.unitLabel);
-        row.unit = fixed.empty() ? fields.text(line.unitLabel) : std::string(fixed);
-    }
+    const design::OutputQuantity& result = *line.result;
+    if (result.control.empty()) // the grid names a radius by its row caption and its zone's column header
+        row.caption = fields.cell(0, 1) + ", " + fields.cell(0, 0) + " " + fields.cell(result.gridColumn, 0);
+    row.value = design::quantityText(fields, result);
+    row.unit = result.unitControl.empty() ? std::string(result.unit) : fields.text(result.unitControl);
     return row;
 }
 
@@ -123,14 +80,15 @@ void pad(std::ostream& out, const std::string& text, std::size_t width)
 
 } // namespace
 
-void writeBudget(
-    std::ostream& out, const FieldAccess& fields, const std::vector<std::pair<std::string, std::string>>& errors)
+void writeBudget(std::ostream& out, const FieldAccess& fields, const std::vector<SessionError>& errors)
 {
     std::vector<std::vector<Row>> groups;
     std::size_t englishWidth = 0, captionWidth = 0, valueWidth = 0;
-    for (const BudgetGroup& group : budgetGroups()) {
+    for (const design::BudgetGroup group : design::kBudgetGroups) {
         groups.emplace_back();
-        for (const BudgetLine& line : group.lines) {
+        for (const BudgetLine& line : budgetLines()) {
+            if (line.place->group != group)
+                continue;
             Row row = rowOf(line, fields);
             englishWidth = std::max(englishWidth, screenWidth(row.english));
             captionWidth = std::max(captionWidth, screenWidth(row.caption));
@@ -139,7 +97,7 @@ void writeBudget(
         }
     }
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        out << (g == 0 ? "" : "\n") << budgetGroups()[g].title << '\n';
+        out << (g == 0 ? "" : "\n") << design::budgetGroupTitle(design::kBudgetGroups[g]) << '\n';
         for (const Row& row : groups[g]) {
             out << "  ";
             pad(out, row.english, englishWidth);

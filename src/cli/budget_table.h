@@ -1,10 +1,10 @@
 #pragma once
 
 #include "field_access.h"
+#include "link_session.h"
 
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace kestrano::cli {
@@ -18,7 +18,6 @@ namespace kestrano::cli {
 //     ...
 //   Errors:
 //     ComboBoxDPar=0: Floating point division by zero.
-void writeBudget(
-    std::ostream& out, const FieldAccess& fields, const std::vector<std::pair<std::string, std::string>>& errors);
+void writeBudget(std::ostream& out, const FieldAccess& fields, const std::vector<SessionError>& errors);
 
 } // namespace kestrano::cli

@@ -3,11 +3,9 @@
 #include "batch_runner.h"
 #include "budget_table.h"
 #include "command_line.h"
-#include "error_text.h"
 #include "field_report.h"
 #include "form_design.h"
-#include "fp_error.h"
-#include "headless_form.h"
+#include "link_session.h"
 #include "locale_separator.h"
 #include "processor_count.h"
 #include "sweep_runner.h"
@@ -21,15 +19,6 @@
 namespace kestrano::cli {
 
 namespace {
-
-/// Applies one action to the form; the handler's errors propagate.
-void apply(HeadlessForm& form, const Action& action)
-{
-    if (const auto* edit = std::get_if<EditAction>(&action))
-        form.userEdit(edit->control, edit->text);
-    else
-        form.userDoubleClick();
-}
 
 int status(ExitStatus s)
 {
@@ -52,30 +41,25 @@ int status(BatchOutcome outcome)
 /// One link through its actions, printed as fields, JSON or a budget table.
 int runSingle(const CommandLine& line, char separator, std::ostream& out, std::ostream& err)
 {
-    auto form = std::make_unique<HeadlessForm>(separator);
-    std::vector<std::pair<std::string, std::string>> errors; // action, box text
-    const bool errorsInOutput = line.json || line.budget;
-    const auto attempt = [&](const std::string& source, auto&& step) {
-        try {
-            step();
-        }
-        catch (const FloatingPointError& error) {
-            errors.emplace_back(source, errorBoxText(error.what()));
-            if (!errorsInOutput)
-                err << "error: " << errors.back().second << '\n';
-        }
-    };
+    auto session = std::make_unique<LinkSession>(separator);
+    session->create();
+    for (std::size_t i = 0; i < line.actions.size(); ++i) {
+        if (const auto* edit = std::get_if<EditAction>(&line.actions[i]))
+            session->edit(edit->control, edit->text, line.sources[i]);
+        else
+            session->doubleClick(line.sources[i]);
+    }
 
-    attempt("(creation)", [&] { form->create(); });
-    for (std::size_t i = 0; i < line.actions.size(); ++i)
-        attempt(line.sources[i], [&] { apply(*form, line.actions[i]); });
-
+    const std::vector<SessionError>& errors = session->errors();
     if (line.budget)
-        writeBudget(out, form->fields(), errors);
+        writeBudget(out, session->fields(), errors);
     else if (line.json)
-        writeJson(out, allFieldTexts(form->fields()), errors);
-    else
-        writeText(out, allFieldTexts(form->fields()));
+        writeJson(out, allFieldTexts(session->fields()), errors);
+    else {
+        for (const SessionError& error : errors)
+            err << "error: " << error.message << '\n';
+        writeText(out, allFieldTexts(session->fields()));
+    }
     return status(errors.empty() ? ExitStatus::Ok : ExitStatus::ActionFailed);
 }
 
@@ -118,7 +102,7 @@ int runBatchFile(
 
 int runSweepLine(const CommandLine& line, const BatchOptions& options, std::ostream& out, std::ostream& err)
 {
-    std::array<std::string, kInputCount> fixed;
+    std::array<std::string, design::kInputCount> fixed;
     for (const Action& action : line.actions) {
         const auto& edit = std::get<EditAction>(action);
         fixed[design::inputIndex(*design::findInput(edit.control))] = edit.text;

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "form_design.h"
+#include "option_parser.h"
 #include "sweep_runner.h"
 
 #include <charconv>
@@ -27,37 +28,11 @@ bool canSeparateDecimals(char c)
     return printable && !numeric;
 }
 
-/// The value of "--name=VALUE" or "--name VALUE" (the next argument), if `arg` is that option.
-struct OptionValue {
-    bool matched = false;
-    std::optional<std::string> value;
-};
-
-OptionValue optionValue(std::string_view name, const std::vector<std::string>& args, std::size_t& i)
-{
-    const std::string_view arg = args[i];
-    if (arg == name)
-        return { true, i + 1 < args.size() ? std::optional<std::string>(args[++i]) : std::nullopt };
-    if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=')
-        return { true, std::string(arg.substr(name.size() + 1)) };
-    return {};
-}
-
-/// What is wrong with the combination of options, or "".
+/// What is wrong with the actions and sweeps together, or "".
 std::string conflicts(const CommandLine& line)
 {
     const bool batch = line.batchFile.has_value();
     const bool sweep = !line.sweeps.empty();
-    if (batch && sweep)
-        return "--batch and --sweep cannot be used together";
-    if (line.budget && (batch || sweep || line.json))
-        return "--budget shows one link: it cannot be used with --batch, --sweep or --json";
-    if (line.json && (batch || sweep))
-        return "--json writes one link: use --jsonl with --batch or --sweep";
-    if (!batch && !sweep && (line.jsonLines || line.jobs))
-        return std::string(line.jsonLines ? "--jsonl" : "--jobs") + " needs --batch or --sweep";
-    if (line.strict && !batch)
-        return "--strict needs --batch";
     if (batch && !line.actions.empty())
         return "--batch takes the links from the file: " + line.sources.front() + " cannot be used with it";
     if (line.sweeps.size() > 2)
@@ -86,81 +61,91 @@ std::string conflicts(const CommandLine& line)
     return {};
 }
 
+/// Takes one given option into the command line; the problem with its value, or "".
+std::string take(CommandLine& line, const GivenOption& option)
+{
+    const std::string_view name = option.spec->name;
+    const std::string value = option.value.value_or("");
+    if (name == "--json")
+        line.json = true;
+    else if (name == "--jsonl")
+        line.jsonLines = true;
+    else if (name == "--budget")
+        line.budget = true;
+    else if (name == "--strict")
+        line.strict = true;
+    else if (name == "--help")
+        line.help = true;
+    else if (name == "--separator") {
+        if (value.empty())
+            return "--separator needs a value: " + std::string(kSeparatorRule);
+        if (value.size() != 1 || !canSeparateDecimals(value[0]))
+            return "--separator=" + value + ": " + std::string(kSeparatorRule);
+        line.separator = value[0];
+    }
+    else if (name == "--batch") {
+        if (value.empty())
+            return "--batch needs a file name, or - for standard input";
+        line.batchFile = value;
+    }
+    else if (name == "--sweep") {
+        if (!option.value)
+            return "--sweep needs FIELD=START:STOP:STEP, such as --sweep dist=1000:20000:1000";
+        SweepParse parsed = parseSweep(value);
+        if (!parsed.sweep)
+            return parsed.problem;
+        line.sweeps.push_back(*parsed.sweep);
+    }
+    else if (name == "--jobs") {
+        unsigned count = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
+        if (value.empty() || error != std::errc() || end != value.data() + value.size() || count < 1
+            || count > kMaxJobs)
+            return "--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs);
+        line.jobs = count;
+    }
+    return {};
+}
+
+/// Takes one argument that is not an option: an action.
+std::string takeAction(CommandLine& line, const std::string& arg)
+{
+    const std::string_view view(arg);
+    if (view == "dblclick") {
+        line.actions.emplace_back(DoubleClickAction {});
+        line.sources.push_back(arg);
+        return {};
+    }
+    const auto equals = view.find('=');
+    if (equals == std::string_view::npos)
+        return "not an action: " + arg + " (expected FIELD=TEXT or dblclick)";
+    if (equals == 0)
+        return "the field name is missing in '" + arg + "' (expected FIELD=TEXT, such as freq=5800)";
+    const design::InputField* field = design::findInputAnyCase(view.substr(0, equals));
+    if (field == nullptr)
+        return "unknown field " + std::string(view.substr(0, equals));
+    line.actions.emplace_back(EditAction { field->name, std::string(view.substr(equals + 1)) });
+    line.sources.push_back(arg);
+    return {};
+}
+
 } // namespace
 
 ParseResult parseCommandLine(const std::vector<std::string>& args)
 {
+    const std::vector<const OptionSpec*> options = optionsOf(Program::Calc);
+    const OptionParse parse = parseOptions(options, args);
+    if (!parse.problem.empty())
+        return problem(parse.problem);
     CommandLine line;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const std::string_view view(arg);
-        if (view == "--json") {
-            line.json = true;
-        }
-        else if (view == "--jsonl") {
-            line.jsonLines = true;
-        }
-        else if (view == "--budget") {
-            line.budget = true;
-        }
-        else if (view == "--strict") {
-            line.strict = true;
-        }
-        else if (view == "--help" || view == "-h") {
-            line.help = true;
-        }
-        else if (view == "--separator" || view.starts_with("--separator=")) {
-            if (view == "--separator" || view == "--separator=")
-                return problem("--separator needs a value: " + std::string(kSeparatorRule));
-            const std::string_view value = view.substr(view.find('=') + 1);
-            if (value.size() != 1 || !canSeparateDecimals(value[0]))
-                return problem(arg + ": " + std::string(kSeparatorRule));
-            line.separator = value[0];
-        }
-        else if (const OptionValue batch = optionValue("--batch", args, i); batch.matched) {
-            if (!batch.value || batch.value->empty())
-                return problem("--batch needs a file name, or - for standard input");
-            if (line.batchFile)
-                return problem("--batch can be given once");
-            line.batchFile = *batch.value;
-        }
-        else if (const OptionValue sweep = optionValue("--sweep", args, i); sweep.matched) {
-            if (!sweep.value)
-                return problem("--sweep needs FIELD=START:STOP:STEP, such as --sweep dist=1000:20000:1000");
-            SweepParse parsed = parseSweep(*sweep.value);
-            if (!parsed.sweep)
-                return problem(parsed.problem);
-            line.sweeps.push_back(*parsed.sweep);
-        }
-        else if (const OptionValue jobs = optionValue("--jobs", args, i); jobs.matched) {
-            unsigned count = 0;
-            const std::string text = jobs.value.value_or("");
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-            if (text.empty() || error != std::errc() || end != text.data() + text.size() || count < 1
-                || count > kMaxJobs)
-                return problem("--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs));
-            line.jobs = count;
-        }
-        else if (view.starts_with("-")) {
-            return problem("unknown option " + arg);
-        }
-        else if (view == "dblclick") {
-            line.actions.emplace_back(DoubleClickAction {});
-            line.sources.push_back(arg);
-        }
-        else {
-            const auto equals = view.find('=');
-            if (equals == std::string_view::npos)
-                return problem("not an action: " + arg + " (expected FIELD=TEXT or dblclick)");
-            if (equals == 0)
-                return problem("the field name is missing in '" + arg + "' (expected FIELD=TEXT, such as freq=5800)");
-            const design::InputField* field = design::findInput(view.substr(0, equals));
-            if (field == nullptr)
-                return problem("unknown field " + std::string(view.substr(0, equals)));
-            line.actions.emplace_back(EditAction { field->name, std::string(view.substr(equals + 1)) });
-            line.sources.push_back(arg);
-        }
-    }
+    for (const GivenOption& option : parse.options)
+        if (std::string why = take(line, option); !why.empty())
+            return problem(std::move(why));
+    for (const std::string& operand : parse.operands)
+        if (std::string why = takeAction(line, operand); !why.empty())
+            return problem(std::move(why));
+    if (std::string why = relationProblem(options, parse.options); !why.empty())
+        return problem(std::move(why));
     if (const std::string conflict = conflicts(line); !conflict.empty())
         return problem(conflict);
     return ParseResult { std::move(line), {} };

@@ -43,9 +43,12 @@ struct ParseResult {
 
 // Parses [--separator=C] [--json | --budget] [--help] [FIELD=TEXT | dblclick ...],
 // or a batch: --batch FILE [--strict], or a sweep: --sweep FIELD=START:STOP:STEP
-// (once or twice) [FIELD=TEXT ...]; either with [--jsonl] [--jobs N].
-// FIELD is a control name or its short alias; TEXT is taken byte for byte.
+// (once or twice) [FIELD=TEXT ...]; either with [--jsonl] [--jobs N]. The
+// options are those of the option table, in its grammar (parseOptions):
+// "--opt=VALUE" or "--opt VALUE", "--" before the actions. FIELD is a control
+// name or its short alias in any case; TEXT is taken byte for byte.
 //   {"freq=5800", "dblclick"} -> edit ComboBoxF "5800", double click
+//   {"FREQ=5800"}             -> edit ComboBoxF "5800"
 //   {"=5"}                    -> problem "the field name is missing in '=5' ..."
 //   {"--separator=5"}         -> problem "--separator=5: ..." (a digit cannot separate decimals)
 ParseResult parseCommandLine(const std::vector<std::string>& args);

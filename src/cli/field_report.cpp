@@ -10,8 +10,7 @@ void writeText(std::ostream& out, const std::vector<FieldText>& fields)
         out << name << '\t' << text << '\n';
 }
 
-void writeJson(std::ostream& out, const std::vector<FieldText>& fields,
-    const std::vector<std::pair<std::string, std::string>>& errors)
+void writeJson(std::ostream& out, const std::vector<FieldText>& fields, const std::vector<SessionError>& errors)
 {
     out << "{\"fields\":{";
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -23,9 +22,9 @@ void writeJson(std::ostream& out, const std::vector<FieldText>& fields,
     out << "\n},\"errors\":[";
     for (std::size_t i = 0; i < errors.size(); ++i) {
         out << (i == 0 ? "\n  " : ",\n  ") << "{\"action\":";
-        writeJsonString(out, errors[i].first);
+        writeJsonString(out, errors[i].step);
         out << ",\"message\":";
-        writeJsonString(out, errors[i].second);
+        writeJsonString(out, errors[i].message);
         out << '}';
     }
     out << (errors.empty() ? "]}\n" : "\n]}\n");

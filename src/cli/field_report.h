@@ -1,10 +1,10 @@
 #pragma once
 
 #include "field_texts.h"
+#include "link_session.h"
 
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace kestrano::cli {
@@ -14,7 +14,6 @@ void writeText(std::ostream& out, const std::vector<FieldText>& fields);
 
 /// {"fields":{NAME:TEXT,...},"errors":[{"action":...,"message":...}]}
 /// Bytes that are not valid UTF-8 are written as U+FFFD.
-void writeJson(std::ostream& out, const std::vector<FieldText>& fields,
-    const std::vector<std::pair<std::string, std::string>>& errors);
+void writeJson(std::ostream& out, const std::vector<FieldText>& fields, const std::vector<SessionError>& errors);
 
 } // namespace kestrano::cli

@@ -69,7 +69,7 @@ SweepParse parseSweep(std::string_view argument)
     const std::string_view name = argument.substr(0, equals);
     if (name.empty())
         return refuse(argument, "the field name is missing before '='");
-    const design::InputField* field = design::findInput(name);
+    const design::InputField* field = design::findInputAnyCase(name);
     if (field == nullptr)
         return refuse(argument, "unknown field " + std::string(name));
 

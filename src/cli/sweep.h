@@ -30,7 +30,7 @@ struct SweepParse {
     std::string problem;
 };
 
-// Parses FIELD=START:STOP:STEP. FIELD is a control name or alias; the three
+// Parses FIELD=START:STOP:STEP. FIELD is a control name or alias in any case; the three
 // numbers take a decimal point or comma. STOP is included when a value, at
 // 15 significant digits, reaches it.
 //   "dist=1000:3000:1000" -> dist: 1000, 2000, 3000

@@ -14,7 +14,7 @@ std::uint64_t sweepRows(const std::vector<Sweep>& sweeps)
     return rows;
 }
 
-BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const std::array<std::string, kInputCount>& fixed,
+BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const std::array<std::string, design::kInputCount>& fixed,
     const BatchOptions& options, std::ostream& out, std::ostream& err)
 {
     const RowWriter writer { options.format, options.decimalSeparator == ',' ? ';' : ',', {} };
@@ -22,7 +22,7 @@ BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const std::array<std::st
     const std::uint64_t total = sweepRows(sweeps);
 
     const auto work = [&](RowChunk& chunk) {
-        std::array<std::string, kInputCount> texts = fixed;
+        std::array<std::string, design::kInputCount> texts = fixed;
         for (std::uint64_t row = chunk.first; row < chunk.first + chunk.count; ++row) {
             // The last sweep varies fastest: it is nested in the one before.
             std::uint64_t rest = row;

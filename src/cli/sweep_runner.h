@@ -1,7 +1,7 @@
 #pragma once
 
-#include "batch_row.h"
 #include "batch_runner.h"
+#include "link_session.h"
 #include "sweep.h"
 
 #include <array>
@@ -16,7 +16,7 @@ namespace kestrano::cli {
 // the swept value; with two sweeps the second runs inside the first. Writes
 // CSV (delimiter ",", or ";" when the decimal separator is a comma) or JSON
 // Lines, one row per value, in order.
-BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const std::array<std::string, kInputCount>& fixed,
+BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const std::array<std::string, design::kInputCount>& fixed,
     const BatchOptions& options, std::ostream& out, std::ostream& err);
 
 /// Rows that these sweeps make (the product of their counts).

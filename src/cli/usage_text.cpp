@@ -1,7 +1,51 @@
 #include "command_line.h"
 #include "form_design.h"
+#include "option_table.h"
+#include "output_table.h"
+
+#include <algorithm>
 
 namespace kestrano::cli {
+
+namespace {
+
+/// The result column whose quantity `matches`.
+template <typename Match> std::string_view columnWhere(Match matches)
+{
+    for (const design::OutputQuantity& quantity : design::outputQuantities())
+        if (matches(quantity))
+            return quantity.column;
+    return {};
+}
+
+/// Pads to `width` characters on the screen (UTF-8 lead bytes), at least one blank.
+void padTo(std::string& text, std::size_t width)
+{
+    const auto shown = static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+    text.append(shown < width ? width - shown : 1, ' ');
+}
+
+/// "Result columns" and one line per result: column name, unit, quantity.
+/// A unit that the link computes (EIRP) is named by the column that holds it.
+std::string resultColumnList()
+{
+    std::string text = "Result columns (name, unit, quantity):\n";
+    for (const design::OutputQuantity& quantity : design::outputQuantities()) {
+        std::string row = "  " + std::string(quantity.column);
+        padTo(row, 26);
+        if (!quantity.unitControl.empty())
+            row += "in " + std::string(columnWhere([&](const auto& q) { return q.control == quantity.unitControl; }));
+        row += quantity.unit;
+        padTo(row, 42);
+        const std::string_view unitOf
+            = columnWhere([&](const auto& q) { return !q.unitControl.empty() && q.unitControl == quantity.control; });
+        text += row + (unitOf.empty() ? std::string(quantity.budget.english) : "unit of " + std::string(unitOf)) + "\n";
+    }
+    return text;
+}
+
+} // namespace
 
 std::string usageText()
 {
@@ -30,22 +74,9 @@ std::string usageText()
     }
     text += "  (a dish diameter first sets the gain of its antenna; a path length moves\n"
             "   the obstacle to mid-path)\n"
-            "\n"
-            "Options:\n"
-            "  --separator=C decimal separator of the results (default: the locale's); one\n"
-            "                printable ASCII character, not a digit, sign, E, e or blank\n"
-            "  --json        print the fields and the errors as one JSON object\n"
-            "  --budget      print the link as a table: quantity, window caption, value, unit\n"
-            "  --batch FILE  compute one link per row of a CSV file (- for standard input)\n"
-            "  --strict      with --batch: a column that names no input field is an error\n"
-            "  --sweep FIELD=START:STOP:STEP\n"
-            "                one link per value START, START+STEP, ... up to STOP (decimal\n"
-            "                point or comma); a second --sweep is nested inside the first\n"
-            "  --jsonl       with --batch or --sweep: one JSON object per row instead of CSV\n"
-            "  --jobs N      rows computed in parallel (default: one per processor); the\n"
-            "                rows are written in input order\n"
-            "  --help        show this text\n"
-            "\n"
+            "\n";
+    text += optionHelp(optionsOf(Program::Calc));
+    text += "\n"
             "Output: one line per field, NAME<TAB>TEXT, then the Fresnel-zone grid as\n"
             "StringGrid1[column,row]. An action that fails prints \"error: <message>\" on\n"
             "standard error and the next action runs. Exit status: 0 all actions ran,\n"
@@ -63,18 +94,16 @@ std::string usageText()
             "  3. when the row gives no obstacle, the obstacle goes to mid-path as a double\n"
             "     click puts it.\n"
             "A step that fails is reported and the next one runs. The output has the\n"
-            "passed-through columns, then freq,dist,rain,ptx,prx,gain1,gain2,obstacle,dish1,\n"
-            "dish2,mast as the window shows them after the row, then path_loss_db,\n"
-            "fade_margin_db, rx_level_dbm, rx_level_dbuv, eirp1, eirp1_unit, eirp2,\n"
-            "eirp2_unit, field_strength_dbuv_m, field_strength_v_m, half_beamwidth1_deg,\n"
-            "half_beamwidth2_deg, mast_deviation_cm, obstacle_to_station2_m, fresnel1_m ...\n"
-            "fresnel4_m, and error: the row's error messages joined by \"; \". Values carry\n"
-            "no unit; a value holding the delimiter is quoted. Result columns of an earlier\n"
-            "run are recomputed, so an output file can be read back. A row that cannot be\n"
-            "read keeps its passed-through cells and gets the error \"line N: ...\". Every\n"
-            "input row gives one output row, in input order. Exit status 1 when a row had\n"
-            "an error.\n"
-            "\n"
+            "passed-through columns, then the input fields by alias as the window shows\n"
+            "them after the row, then the result columns below, and error: the row's\n"
+            "error messages joined by \"; \". Values carry no unit; a value holding the\n"
+            "delimiter is quoted. Result columns of an earlier run are recomputed, so an\n"
+            "output file can be read back. A row that cannot be read keeps its\n"
+            "passed-through cells and gets the error \"line N: ...\". Every input row gives\n"
+            "one output row, in input order. Exit status 1 when a row had an error.\n"
+            "\n";
+    text += resultColumnList();
+    text += "\n"
             "Sweep: each value makes one link as a batch row would, from the FIELD=TEXT\n"
             "values given and the swept value (at most 15 significant digits), up to\n"
             "10000000 rows; the CSV delimiter is \";\" when the decimal separator is a comma,\n"

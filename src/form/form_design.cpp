@@ -1,7 +1,10 @@
 #include "form_design.h"
 
 #include "control_names.h"
+#include "link_calculator.h"
 #include "translatable.h"
+
+#include <algorithm>
 
 #include <array>
 
@@ -31,7 +34,7 @@ constexpr std::array<sv, 11> kDishes = { "20", "30", "44", "60", "90", "120", "1
 constexpr std::array<sv, 12> kMastHeights
     = { "100", "150", "200", "300", "400", "500", "600", "800", "1000", "2000", "3000", "5000" };
 
-const std::array<InputField, 11> kInputs = { {
+constexpr std::array<InputField, kInputCount> kInputs = { {
     { c::ComboBoxF, "frequency", "MHz", "freq", "10500", kFrequencies },
     { c::ComboBoxD, "path length between the two stations", "m", "dist", "5000", kDistances },
     { c::ComboBoxdBkm, "rain attenuation", "dB/km", "rain", "0", kRain },
@@ -44,6 +47,7 @@ const std::array<InputField, 11> kInputs = { {
     { c::ComboBoxDPar2, "dish 2 diameter", "cm", "dish2", "60", kDishes },
     { c::ComboBoxTowerHeight, "mast height", "cm", "mast", "200", kMastHeights },
 } };
+static_assert(!kInputs.back().name.empty(), "kInputCount is larger than the table of inputs");
 
 constexpr std::array<OutputField, 6> kEdits = { {
     { c::EditLoss, "path loss", "dB", "" },
@@ -57,12 +61,12 @@ constexpr std::array<OutputField, 6> kEdits = { {
 constexpr std::array<OutputField, 8> kComputedLabels = { {
     { c::LabelEIRP1, "unit of the EIRP of station 1", "", "mW" },
     { c::LabelEIRP2, "unit of the EIRP of station 2", "", "mW" },
-    { c::LabelFI1, "half beamwidth of antenna 1", "°", "30" },
-    { c::LabelFI2, "half beamwidth of antenna 2", "°", "30" },
-    { c::LabelIntenzity, "field strength", "V/m", "0 V/m" },
+    { c::LabelFI1, "half beamwidth of antenna 1", suffix::Degrees, "30" },
+    { c::LabelFI2, "half beamwidth of antenna 2", suffix::Degrees, "30" },
+    { c::LabelIntenzity, "field strength", suffix::VoltsPerMetre, "0 V/m" },
     { c::LabelRxLevVolt, "received level", "dBµV", "dBm" },
-    { c::LabelTowerDev, "sideways mast deviation for -3 dB", "cm", "cm" },
-    { c::LabelRestVal, "distance from the obstacle to station 2", "m", "restlen" },
+    { c::LabelTowerDev, "sideways mast deviation for -3 dB", suffix::Centimetres, "cm" },
+    { c::LabelRestVal, "distance from the obstacle to station 2", suffix::Metres, "restlen" },
 } };
 
 constexpr std::array<StaticLabel, 38> kStaticLabels = { {
@@ -125,10 +129,25 @@ std::span<const StaticLabel> staticLabels()
     return kStaticLabels;
 }
 
+bool sameLetters(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 const InputField* findInput(std::string_view nameOrAlias)
 {
     for (const InputField& field : kInputs)
         if (field.name == nameOrAlias || field.alias == nameOrAlias)
+            return &field;
+    return nullptr;
+}
+
+const InputField* findInputAnyCase(std::string_view nameOrAlias)
+{
+    for (const InputField& field : kInputs)
+        if (sameLetters(field.name, nameOrAlias) || sameLetters(field.alias, nameOrAlias))
             return &field;
     return nullptr;
 }

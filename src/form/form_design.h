@@ -33,7 +33,11 @@ struct StaticLabel {
     std::string_view caption;
 };
 
-/// The eleven inputs, in the order of the window's keyboard order.
+/// How many input combo boxes the window has: the one place the count is
+/// written (the table in form_design.cpp must hold exactly this many).
+inline constexpr std::size_t kInputCount = 11;
+
+/// The inputs, in the order of the window's keyboard order.
 std::span<const InputField> inputFields();
 /// The six disabled edit boxes.
 std::span<const OutputField> outputEdits();
@@ -44,6 +48,12 @@ std::span<const StaticLabel> staticLabels();
 
 /// The input with this control name or command-line alias, or nullptr.
 const InputField* findInput(std::string_view nameOrAlias);
+/// The same with ASCII letters in any case, as the command line and batch
+/// headers name inputs.
+///   "freq", "FREQ", "ComboBoxF", "comboboxf" -> ComboBoxF
+const InputField* findInputAnyCase(std::string_view nameOrAlias);
+/// Whether two names are the same but for the case of ASCII letters.
+bool sameLetters(std::string_view a, std::string_view b);
 /// The position in inputFields() of an input found by findInput().
 std::size_t inputIndex(const InputField& field);
 

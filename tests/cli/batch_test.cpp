@@ -1,6 +1,6 @@
 #include "batch_fixture.h"
-#include "batch_row.h"
 #include "csv_reader.h"
+#include "link_session.h"
 
 #include <gtest/gtest.h>
 

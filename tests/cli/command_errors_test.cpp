@@ -41,6 +41,16 @@ const ErrorCase kErrors[] = {
     { "JsonWithBatch", { "--json", "--batch", "-" }, "--json writes one link: use --jsonl with --batch or --sweep" },
     { "BudgetWithJson", { "--budget", "--json" },
         "--budget shows one link: it cannot be used with --batch, --sweep or --json" },
+    { "BatchWithSweep", { "--batch", "-", "--sweep", "dist=1:2:1" }, "--batch and --sweep cannot be used together" },
+    { "BatchTwice", { "--batch=a.csv", "--batch", "b.csv" }, "--batch can be given once" },
+    { "JobsTwice", { "--batch", "-", "--jobs=2", "--jobs", "2" }, "--jobs can be given once" },
+    { "SeparatorTwice", { "--separator", ",", "--separator=." }, "--separator can be given once" },
+    { "SeparatorSpaceFormChecked", { "--separator", "5" }, "--separator=5: " + kSeparatorRule },
+    { "FlagWithValue", { "--json=yes" }, "--json takes no value" },
+    { "SingleDash", { "-" }, "unknown option -" },
+    { "UnknownShortOption", { "-x" }, "unknown option -x" },
+    { "DoubleDashEndsTheOptions", { "--", "--json" }, "not an action: --json (expected FIELD=TEXT or dblclick)" },
+    { "UnknownFieldInAnyCase", { "FRQ=5800" }, "unknown field FRQ" },
 };
 
 class MalformedCommandLine : public ::testing::TestWithParam<ErrorCase> { };
@@ -53,6 +63,43 @@ TEST_P(MalformedCommandLine, PrintsTheOneProblemAndAHint)
     EXPECT_EQ(r.err, "kestrano-calc: " + GetParam().problem + "\nTry 'kestrano-calc --help'.\n");
 }
 INSTANTIATE_TEST_SUITE_P(Arguments, MalformedCommandLine, ::testing::ValuesIn(kErrors),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// Two spellings of one command line that must give the same output.
+struct SpellingCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<std::string> sameAs;
+};
+
+const SpellingCase kSpellings[] = {
+    { "SeparatorAsNextArgument", { "--separator", ",", "rain=0,5" }, { "--separator=,", "rain=0,5" } },
+    { "AliasInCapitals", { "--separator=,", "FREQ=5800" }, { "--separator=,", "freq=5800" } },
+    { "ControlNameInLowerCase", { "--separator=,", "comboboxdpar2=120" }, { "--separator=,", "ComboBoxDPar2=120" } },
+    { "DoubleDashBeforeActions", { "--separator=,", "--", "freq=5800", "dblclick" },
+        { "--separator=,", "freq=5800", "dblclick" } },
+    { "ShortHelp", { "-h" }, { "--help" } },
+    { "FlagGivenTwice", { "--separator=,", "--json", "--json" }, { "--separator=,", "--json" } },
+    { "SweepAndJobsWithEquals", { "--separator=,", "--sweep=DIST=1000:3000:1000", "--jobs=2" },
+        { "--separator=,", "--sweep", "dist=1000:3000:1000", "--jobs", "2" } },
+    { "BatchWithEquals", { "--batch=-", "--separator=.", "--strict" },
+        { "--batch", "-", "--separator", ".", "--strict" } },
+};
+
+class CommandLineSpelling : public ::testing::TestWithParam<SpellingCase> { };
+
+TEST_P(CommandLineSpelling, GivesTheSameOutput)
+{
+    const std::string input = "freq;dist\n5800;12000\n";
+    const BatchRun a = runWithInput(input, GetParam().args);
+    const BatchRun b = runWithInput(input, GetParam().sameAs);
+    EXPECT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.err, "");
+    EXPECT_FALSE(a.out.empty());
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(b.status, 0) << b.err;
+}
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineSpelling, ::testing::ValuesIn(kSpellings),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineSeparator, AcceptsPunctuationOtherThanSigns)

@@ -22,6 +22,19 @@ TEST(Design, EveryInputHasAUniqueNameAndAliasAndItsDesignTextIsInItsList)
     EXPECT_EQ(design::findInput("comboboxf"), nullptr); // names match exactly
 }
 
+TEST(Design, TheCommandLineAndHeadersNameInputsInAnyCase)
+{
+    for (const auto& field : design::inputFields()) {
+        std::string upper(field.alias);
+        for (char& c : upper)
+            c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        EXPECT_EQ(design::findInputAnyCase(upper), &field) << upper;
+    }
+    EXPECT_EQ(design::findInputAnyCase("comboboxdpar2"), design::findInput("ComboBoxDPar2"));
+    EXPECT_EQ(design::findInputAnyCase("ComboBoxDPar3"), nullptr);
+    EXPECT_EQ(design::findInputAnyCase("fre"), nullptr);
+}
+
 TEST(Design, ObstacleListKeepsItsRepeatedItem)
 {
     const auto* obstacle = design::findInput("ComboBoxFR");

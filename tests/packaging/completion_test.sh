@@ -44,6 +44,7 @@ expect "kestrano-calc obs" "obstacle=" 1
 expect "kestrano-calc freq=5800 dbl" "dblclick" 0
 expect "kestrano-calc --sep" "--separator=" 1
 expect "kestrano-calc --separator=" ", ." 0
+expect "kestrano-calc --separator " ", ." 0
 expect "kestrano-calc freq=" "" 0
 expect "kestrano-calc freq=58" "" 0
 expect "kestrano-calc --json nothing-like-this" "" 0
@@ -53,6 +54,8 @@ expect "kestrano-calc --sweep dist=1000:20000:1000 --jobs " "" 0
 scratch=$(mktemp -d) && trap 'rm -rf "$scratch"' EXIT
 touch "$scratch/hops.csv" "$scratch/other.txt"
 (cd "$scratch" && expect "kestrano-calc --batch hop" "hops.csv" 0) || failures=$((failures + 1))
+(cd "$scratch" && expect "kestrano-calc --batch=hop" "hops.csv" 0) || failures=$((failures + 1))
+expect "kestrano-calc --sweep=di" "dish1= dish2= dist=" 1
 
 # Every option that --help names is offered after "--", and every field and
 # alias that it lists is offered on an empty word.

@@ -1,0 +1,84 @@
+#include "option_table.h"
+
+namespace kestrano::cli {
+
+namespace {
+
+const std::vector<OptionSpec>& allOptions()
+{
+    static const std::vector<OptionSpec> kOptions = {
+        { .name = "--separator",
+            .valueName = "C",
+            .help = "decimal separator of the results (default: the locale's); one\n"
+                    "printable ASCII character, not a digit, sign, E, e or blank",
+            .helpShowsEquals = true },
+        { .name = "--json",
+            .excludes = { "--batch", "--sweep" },
+            .excludesWhy = "writes one link: use --jsonl with --batch or --sweep",
+            .help = "print the fields and the errors as one JSON object" },
+        { .name = "--budget",
+            .excludes = { "--batch", "--sweep", "--json" },
+            .excludesWhy = "shows one link: it cannot be used with --batch, --sweep or --json",
+            .help = "print the link as a table: quantity, window caption, value, unit" },
+        { .name = "--batch",
+            .valueName = "FILE",
+            .excludes = { "--sweep" },
+            .help = "compute one link per row of a CSV file (- for standard input)" },
+        { .name = "--strict",
+            .needsOneOf = { "--batch" },
+            .help = "with --batch: a column that names no input field is an error" },
+        { .name = "--sweep",
+            .valueName = "FIELD=START:STOP:STEP",
+            .repeatable = true,
+            .help = "one link per value START, START+STEP, ... up to STOP (decimal\n"
+                    "point or comma); a second --sweep is nested inside the first" },
+        { .name = "--jsonl",
+            .needsOneOf = { "--batch", "--sweep" },
+            .help = "with --batch or --sweep: one JSON object per row instead of CSV" },
+        { .name = "--jobs",
+            .valueName = "N",
+            .needsOneOf = { "--batch", "--sweep" },
+            .help = "rows computed in parallel (default: one per processor); the\n"
+                    "rows are written in input order" },
+        { .name = "--help", .shortName = "-h", .help = "show this text" },
+    };
+    return kOptions;
+}
+
+} // namespace
+
+std::vector<const OptionSpec*> optionsOf(Program program)
+{
+    std::vector<const OptionSpec*> options;
+    for (const OptionSpec& option : allOptions())
+        if ((option.programs & static_cast<unsigned>(program)) != 0)
+            options.push_back(&option);
+    return options;
+}
+
+std::string optionHelp(std::span<const OptionSpec* const> options)
+{
+    constexpr std::size_t kTextColumn = 16;
+    std::string text = "Options:\n";
+    for (const OptionSpec* option : options) {
+        std::string entry = "  ";
+        entry += option->name;
+        if (option->takesValue()) {
+            entry += option->helpShowsEquals ? '=' : ' ';
+            entry += option->valueName;
+        }
+        if (entry.size() < kTextColumn)
+            entry.resize(kTextColumn, ' ');
+        else
+            entry += "\n" + std::string(kTextColumn, ' ');
+        for (const char c : option->help) {
+            entry += c;
+            if (c == '\n')
+                entry += std::string(kTextColumn, ' ');
+        }
+        text += entry + "\n";
+    }
+    return text;
+}
+
+} // namespace kestrano::cli

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "field_access.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrano::design {
+
+/// The groups of the budget table, in the order it prints them; None for a
+/// quantity that has no line of its own there (the unit of an EIRP).
+enum class BudgetGroup { None, Station1, Path, Station2, Margin, FresnelZones };
+
+inline constexpr std::array<BudgetGroup, 5> kBudgetGroups = { BudgetGroup::Station1, BudgetGroup::Path,
+    BudgetGroup::Station2, BudgetGroup::Margin, BudgetGroup::FresnelZones };
+
+/// "Station 1", "Path", ...
+std::string_view budgetGroupTitle(BudgetGroup group);
+
+/// Where a quantity stands in the budget table.
+struct BudgetPlace {
+    BudgetGroup group = BudgetGroup::None;
+    int rank = 0; ///< order within the group, inputs and results alike
+    std::string_view english;
+    std::string_view captionLabel; ///< static label with the Czech caption; "" for a Fresnel radius
+};
+
+/// Columns that are written together. Every run writes the Link set; a set
+/// added later may be written only when a run asks for it.
+enum class ColumnSet { Link };
+
+/// Column sets as a mask: bit 1 << ColumnSet.
+using ColumnSets = unsigned;
+inline constexpr ColumnSets kLinkColumns = 1U << static_cast<unsigned>(ColumnSet::Link);
+
+/// A result of one link: the field that shows it and how each output names it.
+struct OutputQuantity {
+    std::string_view column; ///< batch column and JSON Lines key
+    std::string_view control; ///< the field that shows it; "" for a grid cell
+    int gridColumn = 0; ///< for a Fresnel radius: its column in row 1 of the grid
+    std::string_view unit; ///< unit of the value; "" when it has none or `unitControl` shows it
+    bool unitWritten = false; ///< the window writes `unit` right behind the number
+    std::string_view unitControl; ///< a computed label that shows the unit, or ""
+    BudgetPlace budget;
+    ColumnSet set = ColumnSet::Link;
+};
+
+/// Every result, in the order of the batch columns.
+std::span<const OutputQuantity> outputQuantities();
+
+/// The results of the given column sets, in output order.
+std::vector<const OutputQuantity*> outputColumns(ColumnSets sets);
+
+/// The column that holds a row's error messages; it comes last.
+inline constexpr std::string_view kErrorColumn = "error";
+
+/// An input's place in the budget table (its unit is the input field's).
+struct InputBudgetPlace {
+    std::string_view control;
+    BudgetPlace budget;
+};
+
+/// Every input's budget place, in the order of inputFields().
+std::span<const InputBudgetPlace> inputBudgetPlaces();
+
+// A result as the window shows it, without the unit written behind the
+// number; a text that does not end in that unit is kept whole.
+//   LabelFI1 "1,1°" -> "1,1"     LabelTowerDev "3,84cm" -> "3,84"
+//   LabelRestVal "restlen" -> "restlen"     fresnel1_m: grid cell (1, 1)
+std::string quantityText(const FieldAccess& fields, const OutputQuantity& quantity);
+
+/// The text without `suffix` at its end, if it ends so.
+///   "1,1°" with "°" -> "1,1"     "restlen" with "m" -> "restlen"
+std::string_view withoutSuffix(std::string_view text, std::string_view suffix);
+
+} // namespace kestrano::design

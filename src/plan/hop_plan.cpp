@@ -1,0 +1,181 @@
+#include "hop_plan.h"
+
+#include "multipath_fading.h"
+#include "plan_error.h"
+#include "rain_fade.h"
+#include "rain_specific_attenuation.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+#include <string>
+
+namespace kestrano::plan {
+namespace {
+
+constexpr double kMinFrequencyGhz = 1.0;
+constexpr double kMaxFrequencyGhz = 1000.0;
+constexpr double kMinObjectivePct = 99.0;
+constexpr double kMaxObjectivePct = 99.999;
+
+std::string number(double value)
+{
+    std::ostringstream text;
+    text.precision(10);
+    text << value;
+    return text.str();
+}
+
+[[noreturn]] void reject(const char* input, double value, const std::string& range)
+{
+    throw PlanInputError(input, std::string(input) + " " + number(value) + " is outside " + range);
+}
+
+void requireFinite(const char* input, double value)
+{
+    if (!std::isfinite(value))
+        throw PlanInputError(input, std::string(input) + " must be a finite number");
+}
+
+void requireBetween(const char* input, double value, double low, double high, const char* unit)
+{
+    requireFinite(input, value);
+    if (!(value >= low && value <= high))
+        reject(input, value, number(low) + ".." + number(high) + " " + unit);
+}
+
+void requireAtLeast(const char* input, double value, double low, const char* unit)
+{
+    requireFinite(input, value);
+    if (!(value >= low))
+        reject(input, value, "at least " + number(low) + " " + unit);
+}
+
+void requireAbove(const char* input, double value, double low, const char* unit)
+{
+    requireFinite(input, value);
+    if (!(value > low))
+        reject(input, value, "more than " + number(low) + " " + unit);
+}
+
+void validate(const PlanInputs& in)
+{
+    requireFinite("frequency_mhz", in.frequencyMhz);
+    if (!(in.frequencyMhz >= kMinFrequencyGhz * 1000.0 && in.frequencyMhz <= kMaxFrequencyGhz * 1000.0))
+        reject("frequency_mhz", in.frequencyMhz, "1000..1000000 MHz (1..1000 GHz, rain and gas models)");
+    requireAbove("distance_m", in.distanceM, 0.0, "m");
+    requireFinite("fade_margin_db", in.fadeMarginDb);
+    requireFinite("rain_allowance_db_km", in.rainAllowanceDbKm);
+    requireBetween("obstacle_distance_m", in.obstacleDistanceM, 0.0, in.distanceM, "m (on the path)");
+    requireAtLeast("fresnel_f1_m", in.fresnelF1M, 0.0, "m");
+    requireAtLeast("rain_rate", in.rainRate, 0.0, "mm/h");
+    requireBetween("polarization", in.polarizationTiltDeg, 0.0, 90.0, "degrees");
+    requireBetween("availability", in.availabilityPct, kMinObjectivePct, kMaxObjectivePct, "%");
+    requireAbove("k_factor", in.kFactor, 0.0, "");
+    requireAbove("pressure_hpa", in.pressureHpa, 0.0, "hPa");
+    requireAbove("temperature_c", in.temperatureC, -273.15, "C");
+    requireAtLeast("water_vapour_g_m3", in.waterVapourGM3, 0.0, "g/m3");
+    if (in.dn1)
+        requireFinite("dn1", *in.dn1);
+    if (in.sa)
+        requireAtLeast("sa", *in.sa, 0.0, "m");
+    if (in.height1M)
+        requireFinite("height1_m", *in.height1M);
+    if (in.height2M)
+        requireFinite("height2_m", *in.height2M);
+}
+
+BoundedPercent availabilityFrom(const BoundedPercent& outage)
+{
+    switch (outage.range) {
+    case PercentRange::Below:
+        return { PercentRange::Above, 100.0 - outage.percent };
+    case PercentRange::Above:
+        return { PercentRange::Below, 100.0 - outage.percent };
+    case PercentRange::Within:
+        break;
+    }
+    return { PercentRange::Within, 100.0 - outage.percent };
+}
+
+bool meets(const BoundedPercent& availability, double objective)
+{
+    // Above the range means more than 99.999 %, at least every objective;
+    // below it means less than 99 %, short of every objective.
+    switch (availability.range) {
+    case PercentRange::Above:
+        return true;
+    case PercentRange::Below:
+        return false;
+    case PercentRange::Within:
+        break;
+    }
+    return availability.percent >= objective;
+}
+
+} // namespace
+
+std::optional<double> namedPolarizationTilt(std::string_view text)
+{
+    if (text.size() != 1)
+        return std::nullopt;
+    switch (std::tolower(static_cast<unsigned char>(text.front()))) {
+    case 'h':
+        return 0.0;
+    case 'v':
+        return 90.0;
+    case 'c':
+        return 45.0;
+    default:
+        return std::nullopt;
+    }
+}
+
+PlanOutputs HopPlanner::plan(const PlanInputs& in)
+{
+    validate(in);
+    const double frequencyGhz = in.frequencyMhz / 1000.0;
+    const double pathKm = in.distanceM / 1000.0;
+    const bool haveHeights = in.height1M && in.height2M;
+    const double rise = haveHeights ? std::fabs(*in.height2M - *in.height1M) : 0.0;
+    PlanOutputs out;
+
+    // Rain: P.838-3 specific attenuation, P.530-18 fade at the objective.
+    const double elevationDeg = std::atan2(rise, in.distanceM) * 180.0 / std::numbers::pi;
+    const RainCoefficients coefficients = rainCoefficients(frequencyGhz, elevationDeg, in.polarizationTiltDeg);
+    out.rainSpecificDbKm = rainSpecificAttenuation(coefficients, in.rainRate);
+    const RainFade rain(frequencyGhz, pathKm, in.rainRate, out.rainSpecificDbKm, coefficients.alpha);
+    out.rainEffectiveKm = rain.effectiveKm();
+    out.rainFadeDb = rain.fadeExceededFor(std::clamp(100.0 - in.availabilityPct, kRainMinPercent, kRainMaxPercent));
+
+    // Gases: P.676-13 line by line over the whole path.
+    const Atmosphere air { in.pressureHpa, in.temperatureC, in.waterVapourGM3 };
+    out.gasDb = m_gas.lookup(frequencyGhz, air).totalDbKm() * pathKm;
+
+    out.clearSkyMarginDb = in.fadeMarginDb + in.rainAllowanceDbKm * pathKm - out.gasDb;
+    out.rainOutagePct = rain.percentExceeding(out.clearSkyMarginDb);
+    out.availabilityPct = availabilityFrom(out.rainOutagePct);
+    out.meetsObjective = meets(out.availabilityPct, in.availabilityPct);
+
+    const double d1Km = in.obstacleDistanceM / 1000.0;
+    const EarthClearance clearance = earthClearance(d1Km, pathKm - d1Km, in.kFactor, in.fresnelF1M);
+    out.earthBulgeM = clearance.bulgeM;
+    out.clearanceF160M = clearance.clearance60M;
+    out.clearanceF1M = clearance.clearance100M;
+
+    if (in.dn1 && in.sa) {
+        MultipathHop hop;
+        hop.dn1 = *in.dn1;
+        hop.saM = *in.sa;
+        hop.frequencyGhz = frequencyGhz;
+        hop.pathKm = pathKm;
+        hop.inclinationMrad = rise / pathKm; // m per km is mrad
+        hop.lowerAntennaM = haveHeights ? std::min(*in.height1M, *in.height2M) : 0.0;
+        out.multipathOutagePctWorstMonth = multipathWorstMonthPercent(hop, out.clearSkyMarginDb);
+    }
+    return out;
+}
+
+} // namespace kestrano::plan

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "bounded_percent.h"
+#include "earth_clearance.h"
+#include "gas_attenuation.h"
+
+#include <optional>
+#include <string_view>
+
+namespace kestrano::plan {
+
+/// Everything one hop's plan needs: the link as the calculator has it and
+/// the planning inputs, with their defaults.
+struct PlanInputs {
+    // The link (the calculator's own inputs and results).
+    double frequencyMhz = 0.0;
+    double distanceM = 0.0;
+    double fadeMarginDb = 0.0; ///< the calculator's fade margin
+    double rainAllowanceDbKm = 0.0; ///< the calculator's rain attenuation field
+    double obstacleDistanceM = 0.0; ///< from station 1
+    double fresnelF1M = 0.0; ///< first Fresnel radius at the obstacle
+
+    // Planning inputs.
+    double rainRate = 0.0; ///< R0.01, mm/h
+    double polarizationTiltDeg = 0.0; ///< 0 horizontal, 90 vertical, 45 circular
+    double availabilityPct = 99.99; ///< the objective
+    double kFactor = kStandardKFactor;
+    double pressureHpa = 1013.25; ///< dry-air pressure
+    double temperatureC = 15.0;
+    double waterVapourGM3 = 7.5;
+    std::optional<double> dn1;
+    std::optional<double> sa; ///< m
+    std::optional<double> height1M; ///< antenna heights above sea level
+    std::optional<double> height2M;
+};
+
+struct PlanOutputs {
+    double rainSpecificDbKm = 0.0;
+    double rainEffectiveKm = 0.0;
+    double rainFadeDb = 0.0; ///< exceeded for 100 - objective % of the year
+    double gasDb = 0.0;
+    double clearSkyMarginDb = 0.0;
+    BoundedPercent rainOutagePct;
+    BoundedPercent availabilityPct;
+    bool meetsObjective = false;
+    double earthBulgeM = 0.0;
+    double clearanceF160M = 0.0;
+    double clearanceF1M = 0.0;
+    std::optional<double> multipathOutagePctWorstMonth; ///< only with dn1 and sa
+};
+
+/// The tilt of a named polarisation: "h" 0, "v" 90, "c" 45, in any case;
+/// nothing for other texts (a tilt in degrees is then read as a number).
+std::optional<double> namedPolarizationTilt(std::string_view text);
+
+/// Plans hops. Keeps the gas line sums of recent (frequency, atmosphere)
+/// pairs, so one planner per thread serves a whole batch.
+///
+/// Definitions: clear-sky margin = fade margin + rain allowance x path km -
+/// gas attenuation; rain outage = % of an average year the rain fade
+/// (P.530-18) exceeds the clear-sky margin; availability = 100 - outage;
+/// the hop meets the objective when availability >= objective.
+///
+/// Throws PlanInputError naming the input and its range, e.g. frequency
+/// outside 1..1000 GHz, availability outside 99..99.999 %, a negative rain
+/// rate, an obstacle beyond the path.
+class HopPlanner {
+public:
+    PlanOutputs plan(const PlanInputs& in);
+
+    const GasAttenuationCache& gasCache() const { return m_gas; }
+
+private:
+    GasAttenuationCache m_gas;
+};
+
+} // namespace kestrano::plan

@@ -1,0 +1,67 @@
+#include "rain_fade.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace kestrano::plan {
+namespace {
+
+constexpr double kMaxDistanceFactor = 2.5;
+
+/// Step 3, eq. (32): r = 1 / (0.477 d^0.633 R^(0.073 alpha) f^0.123
+/// - 10.579 (1 - exp(-0.024 d))); a denominator below 0.4 gives the
+/// recommended maximum 2.5.
+double distanceFactorFor(double f, double d, double rainRate, double alpha)
+{
+    const double denominator = 0.477 * std::pow(d, 0.633) * std::pow(rainRate, 0.073 * alpha) * std::pow(f, 0.123)
+        - 10.579 * (1.0 - std::exp(-0.024 * d));
+    return denominator < 1.0 / kMaxDistanceFactor ? kMaxDistanceFactor : 1.0 / denominator;
+}
+
+/// Eq. (36): C0 = 0.12 + 0.4 log10((f/10)^0.8) from 10 GHz, else 0.12.
+double c0For(double f)
+{
+    return f >= 10.0 ? 0.12 + 0.4 * std::log10(std::pow(f / 10.0, 0.8)) : 0.12;
+}
+
+} // namespace
+
+RainFade::RainFade(double frequencyGhz, double pathKm, double rainRateMmH, double gammaR, double alpha)
+    : m_r(distanceFactorFor(frequencyGhz, pathKm, rainRateMmH, alpha))
+    , m_effectiveKm(pathKm * m_r)
+    , m_a001(gammaR * m_effectiveKm)
+{
+    const double c0 = c0For(frequencyGhz);
+    // Eqs. (35a) to (35c).
+    m_c1 = std::pow(0.07, c0) * std::pow(0.12, 1.0 - c0);
+    m_c2 = 0.855 * c0 + 0.546 * (1.0 - c0);
+    m_c3 = 0.139 * c0 + 0.043 * (1.0 - c0);
+}
+
+double RainFade::fadeExceededFor(double percent) const
+{
+    if (!(percent >= kRainMinPercent && percent <= kRainMaxPercent))
+        throw std::out_of_range("rain fade percentage outside 0.001..1 %");
+    // Eq. (34): Ap / A0.01 = C1 p^-(C2 + C3 log10 p).
+    const double x = std::log10(percent);
+    return m_a001 * m_c1 * std::pow(percent, -(m_c2 + m_c3 * x));
+}
+
+BoundedPercent RainFade::percentExceeding(double marginDb) const
+{
+    if (m_a001 <= 0.0)
+        return { PercentRange::Below, kRainMinPercent };
+    if (marginDb > fadeExceededFor(kRainMinPercent))
+        return { PercentRange::Below, kRainMinPercent };
+    if (marginDb < fadeExceededFor(kRainMaxPercent))
+        return { PercentRange::Above, kRainMaxPercent };
+    // log10(A / (A0.01 C1)) = -(C2 x + C3 x^2) with x = log10 p, i.e.
+    // C3 x^2 + C2 x + c = 0. On -3..0 only the upper root lies there (the
+    // vertex -C2 / 2 C3 is below -5 for every frequency); the form below
+    // avoids cancelling C2 against the square root.
+    const double c = std::log10(marginDb / (m_a001 * m_c1));
+    const double x = -2.0 * c / (m_c2 + std::sqrt(m_c2 * m_c2 - 4.0 * m_c3 * c));
+    return { PercentRange::Within, std::pow(10.0, x) };
+}
+
+} // namespace kestrano::plan

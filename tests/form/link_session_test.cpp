@@ -1,0 +1,110 @@
+#include "form_design.h"
+#include "link_session.h"
+#include "output_table.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace kestrano {
+namespace {
+
+std::size_t inputAt(std::string_view alias)
+{
+    return design::inputIndex(*design::findInput(alias));
+}
+
+TEST(LinkSession, EveryFailingStepIsKeptInOrderAndTheNextStepRuns)
+{
+    LinkSession session(',');
+    session.create();
+    session.edit("ComboBoxDPar", "0", "dish1=0");
+    session.edit("ComboBoxF", "5800", "freq=5800");
+    session.edit("ComboBoxDPar2", "-60", "dish2=-60");
+    session.doubleClick("dblclick");
+
+    ASSERT_EQ(session.errors().size(), 2U);
+    EXPECT_EQ(session.errors()[0].step, "dish1=0");
+    EXPECT_EQ(session.errors()[0].message, "Floating point division by zero.");
+    EXPECT_EQ(session.errors()[1].step, "dish2=-60");
+    EXPECT_EQ(session.errors()[1].message, "Invalid floating point operation.");
+    EXPECT_EQ(session.joinedErrors(), "Floating point division by zero.; Invalid floating point operation.");
+    EXPECT_EQ(session.fields().text("ComboBoxF"), "5800");
+    EXPECT_EQ(session.fields().text("ComboBoxFR"), "2500"); // the double click after the errors ran
+}
+
+TEST(LinkSession, AFailingCreationPassIsTheCreationStep)
+{
+    LinkSession session(',');
+    LinkInputs texts {};
+    texts[inputAt("ptx")] = "1e400";
+    session.presetInputs(texts);
+    session.create();
+    ASSERT_EQ(session.errors().size(), 1U);
+    EXPECT_EQ(session.errors()[0].step, "(creation)");
+    EXPECT_EQ(session.errors()[0].message, "Floating point overflow.");
+}
+
+/// Texts of one link given alone, and the window's texts the rule must leave.
+struct LinkCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> given; // alias, text
+    std::vector<std::pair<const char*, const char*>> shown; // control, text
+};
+
+const LinkCase kLinks[] = {
+    { "NothingGivenPutsTheObstacleAtMidPath", {}, { { "ComboBoxFR", "2500" }, { "EditRezerva", "19,16" } } },
+    { "AGivenObstacleStays", { { "obstacle", "1000" } }, { { "ComboBoxFR", "1000" }, { "LabelRestVal", "4000m" } } },
+    { "ADishOverridesTheGainOfItsAntenna", { { "gain1", "20" }, { "dish1", "60" } },
+        { { "ComboBoxGA1", "33,4" }, { "ComboBoxDPar", "60,09" } } },
+    { "ADishUsesTheLinksFrequency", { { "freq", "5800" }, { "dish2", "60" } },
+        { { "ComboBoxGA2", "28,2" }, { "ComboBoxDPar2", "59,78" } } },
+    { "AGainAloneGivesItsDish", { { "gain2", "20" } }, { { "ComboBoxGA2", "20" }, { "ComboBoxDPar2", "12,85" } } },
+};
+
+class LinkRule : public ::testing::TestWithParam<LinkCase> { };
+
+TEST_P(LinkRule, LeavesTheWindowsTexts)
+{
+    LinkInputs inputs {};
+    for (const auto& [alias, text] : GetParam().given)
+        inputs[inputAt(alias)] = text;
+    LinkSession session(',');
+    session.runLink(inputs);
+    EXPECT_TRUE(session.errors().empty()) << session.joinedErrors();
+    for (const auto& [control, text] : GetParam().shown)
+        EXPECT_EQ(session.fields().text(control), text) << control;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkRule, ::testing::ValuesIn(kLinks), [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LinkSession, ColumnValuesAreTheInputsThenTheResultsWithoutUnits)
+{
+    LinkSession session('.');
+    session.runLink({});
+    const std::vector<std::string> values = session.columnValues(design::kLinkColumns);
+    const auto results = design::outputColumns(design::kLinkColumns);
+    ASSERT_EQ(values.size(), design::kInputCount + results.size());
+    EXPECT_EQ(values[inputAt("dish1")], "90.95");
+    std::map<std::string_view, std::string> byColumn;
+    for (std::size_t i = 0; i < results.size(); ++i)
+        byColumn[results[i]->column] = values[design::kInputCount + i];
+    EXPECT_EQ(byColumn.at("half_beamwidth1_deg"), "1.1");
+    EXPECT_EQ(byColumn.at("obstacle_to_station2_m"), "2500");
+    EXPECT_EQ(byColumn.at("eirp1"), "7.9433");
+    EXPECT_EQ(byColumn.at("eirp1_unit"), "W");
+    EXPECT_EQ(byColumn.at("fresnel1_m"), "5.976");
+}
+
+TEST(LinkSession, ComputeLinkJoinsEveryErrorOfTheLink)
+{
+    LinkInputs inputs {};
+    inputs[inputAt("dish1")] = "0";
+    inputs[inputAt("dish2")] = "-60";
+    const LinkResult link = computeLink(inputs, ',');
+    EXPECT_EQ(link.error, "Floating point division by zero.; Invalid floating point operation.");
+    EXPECT_EQ(link.values[inputAt("obstacle")], "2500");
+}
+
+} // namespace
+} // namespace kestrano

@@ -1,0 +1,108 @@
+#include "form_design.h"
+#include "memory_form.h"
+#include "output_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace kestrano {
+namespace {
+
+TEST(OutputTable, InputPlacesFollowTheInputsOrder)
+{
+    const auto inputs = design::inputFields();
+    const auto places = design::inputBudgetPlaces();
+    ASSERT_EQ(places.size(), inputs.size());
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        EXPECT_EQ(places[i].control, inputs[i].name) << i;
+}
+
+TEST(OutputTable, ColumnNamesAreUniqueAndNeverNameAnInput)
+{
+    // A result column that a header could read as an input would turn a
+    // read-back output file into different links.
+    std::set<std::string_view> names = { design::kErrorColumn };
+    for (const auto& quantity : design::outputQuantities()) {
+        EXPECT_TRUE(names.insert(quantity.column).second) << quantity.column;
+        EXPECT_EQ(design::findInputAnyCase(quantity.column), nullptr) << quantity.column;
+    }
+}
+
+TEST(OutputTable, EveryBudgetLineHasItsOwnPlaceAndACaption)
+{
+    std::set<std::pair<design::BudgetGroup, int>> places;
+    const auto check = [&](std::string_view name, const design::BudgetPlace& place) {
+        if (place.group == design::BudgetGroup::None)
+            return;
+        EXPECT_TRUE(places.emplace(place.group, place.rank).second) << name;
+        EXPECT_FALSE(place.english.empty()) << name;
+        const bool named = place.captionLabel.empty()
+            || std::any_of(design::staticLabels().begin(), design::staticLabels().end(),
+                [&](const auto& label) { return label.name == place.captionLabel; });
+        EXPECT_TRUE(named) << name << ": " << place.captionLabel << " is no static label";
+    };
+    for (const auto& place : design::inputBudgetPlaces())
+        check(place.control, place.budget);
+    for (const auto& quantity : design::outputQuantities())
+        check(quantity.column, quantity.budget);
+}
+
+TEST(OutputTable, EveryQuantityReadsAFieldOfTheWindow)
+{
+    MemoryForm form; // refuses names it does not hold
+    for (const auto& quantity : design::outputQuantities()) {
+        EXPECT_NO_THROW(design::quantityText(form, quantity)) << quantity.column;
+        if (!quantity.unitControl.empty()) {
+            EXPECT_NO_THROW(form.text(quantity.unitControl)) << quantity.column;
+        }
+    }
+}
+
+struct TextCase {
+    const char* name;
+    std::string_view column;
+    const char* shown;
+    const char* value;
+};
+
+const TextCase kTexts[] = {
+    { "DegreesStripped", "half_beamwidth1_deg", "1,1°", "1,1" },
+    { "CentimetresStripped", "mast_deviation_cm", "3,84cm", "3,84" },
+    { "VoltsPerMetreStripped", "field_strength_v_m", "0,00309V/m", "0,00309" },
+    { "PlaceholderWithoutTheUnitKeptWhole", "obstacle_to_station2_m", "restlen", "restlen" },
+    { "UnitNotWrittenByTheWindowIsKept", "rx_level_dbuv", "dBm", "dBm" },
+    { "EditBoxTextKept", "path_loss_db", "126,8", "126,8" },
+};
+
+class QuantityText : public ::testing::TestWithParam<TextCase> { };
+
+TEST_P(QuantityText, IsTheShownTextWithoutTheWrittenUnit)
+{
+    const TextCase& c = GetParam();
+    const auto quantities = design::outputQuantities();
+    const auto it = std::find_if(
+        quantities.begin(), quantities.end(), [&](const auto& quantity) { return quantity.column == c.column; });
+    ASSERT_NE(it, quantities.end());
+    MemoryForm form;
+    form.setText(it->control, c.shown);
+    EXPECT_EQ(design::quantityText(form, *it), c.value);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Texts, QuantityText, ::testing::ValuesIn(kTexts), [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OutputTable, AFresnelRadiusIsItsGridCell)
+{
+    MemoryForm form;
+    form.setCell(3, 1, "8,28");
+    const auto columns = design::outputColumns(design::kLinkColumns);
+    const auto it = std::find_if(
+        columns.begin(), columns.end(), [](const auto* quantity) { return quantity->column == "fresnel3_m"; });
+    ASSERT_NE(it, columns.end());
+    EXPECT_EQ(design::quantityText(form, **it), "8,28");
+}
+
+} // namespace
+} // namespace kestrano

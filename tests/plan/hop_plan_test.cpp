@@ -1,0 +1,200 @@
+#include "hop_plan.h"
+
+#include "gas_attenuation.h"
+#include "multipath_fading.h"
+#include "plan_error.h"
+#include "rain_fade.h"
+#include "rain_specific_attenuation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace {
+
+using namespace kestrano::plan;
+
+// An 18 GHz, 12 km hop in a 42 mm/h region, obstacle mid-path.
+PlanInputs hop18GHz(double fadeMarginDb)
+{
+    PlanInputs in;
+    in.frequencyMhz = 18000;
+    in.distanceM = 12000;
+    in.fadeMarginDb = fadeMarginDb;
+    in.rainAllowanceDbKm = 0.5;
+    in.obstacleDistanceM = 6000;
+    in.fresnelF1M = 6.45;
+    in.rainRate = 42;
+    return in;
+}
+
+TEST(HopPlanner, CombinesTheModelsInTheLinksUnits)
+{
+    HopPlanner planner;
+    const PlanOutputs out = planner.plan(hop18GHz(40.0));
+
+    // 18 GHz horizontal, level path: P.838-3 (k, alpha checked elsewhere).
+    const auto c = rainCoefficients(18.0, 0.0, 0.0);
+    EXPECT_NEAR(out.rainSpecificDbKm, c.k * std::pow(42.0, c.alpha), 1e-12);
+    const RainFade fade(18.0, 12.0, 42.0, out.rainSpecificDbKm, c.alpha);
+    EXPECT_NEAR(out.rainEffectiveKm, fade.effectiveKm(), 1e-12);
+    // 99.99 % objective: 100 - 99.99 is 0.01 to within rounding.
+    EXPECT_NEAR(out.rainFadeDb, fade.fadeExceededFor(0.01), 1e-9);
+    const double gasDb = gasSpecificAttenuation(18.0, Atmosphere {}).totalDbKm() * 12.0;
+    EXPECT_NEAR(out.gasDb, gasDb, 1e-12);
+    EXPECT_NEAR(out.clearSkyMarginDb, 40.0 + 0.5 * 12.0 - gasDb, 1e-12);
+
+    const auto outage = fade.percentExceeding(out.clearSkyMarginDb);
+    ASSERT_EQ(out.rainOutagePct.range, PercentRange::Within);
+    EXPECT_NEAR(out.rainOutagePct.percent, outage.percent, 1e-15);
+    EXPECT_EQ(out.availabilityPct.range, PercentRange::Within);
+    EXPECT_NEAR(out.availabilityPct.percent, 100.0 - outage.percent, 1e-12);
+    // The fade at 0.01 % is about 27.5 dB, well inside a 45 dB clear-sky margin.
+    EXPECT_TRUE(out.meetsObjective);
+
+    EXPECT_NEAR(out.earthBulgeM, 36.0 / (12.74 * 4.0 / 3.0), 1e-12);
+    EXPECT_NEAR(out.clearanceF160M, out.earthBulgeM + 0.6 * 6.45, 1e-12);
+    EXPECT_NEAR(out.clearanceF1M, out.earthBulgeM + 6.45, 1e-12);
+    EXPECT_FALSE(out.multipathOutagePctWorstMonth.has_value());
+}
+
+// Meeting the objective turns on availability >= objective, also at the
+// edges of the method's range.
+TEST(HopPlanner, MeetsObjectiveOnlyWithEnoughMargin)
+{
+    HopPlanner planner;
+    struct Case {
+        double fadeMarginDb;
+        PercentRange outageRange;
+        bool meets;
+    };
+    const Case cases[] = {
+        { 15.0, PercentRange::Within, false }, // less margin than the 0.01 % fade
+        { 35.0, PercentRange::Within, true }, { 80.0, PercentRange::Below, true }, // outage "< 0.001 %"
+        { -10.0, PercentRange::Above, false }, // outage "> 1 %"
+    };
+    for (const Case& c : cases) {
+        const PlanOutputs out = planner.plan(hop18GHz(c.fadeMarginDb));
+        EXPECT_EQ(out.rainOutagePct.range, c.outageRange) << c.fadeMarginDb;
+        EXPECT_EQ(out.meetsObjective, c.meets) << c.fadeMarginDb;
+        if (out.rainOutagePct.range == PercentRange::Within) {
+            EXPECT_EQ(out.meetsObjective, out.availabilityPct.percent >= 99.99) << c.fadeMarginDb;
+        }
+    }
+    const PlanOutputs below = planner.plan(hop18GHz(80.0));
+    EXPECT_EQ(below.availabilityPct.range, PercentRange::Above);
+    EXPECT_NEAR(below.availabilityPct.percent, 99.999, 1e-12);
+}
+
+TEST(HopPlanner, AntennaHeightsTiltThePathAndFeedMultipath)
+{
+    HopPlanner planner;
+    PlanInputs in = hop18GHz(40.0);
+    in.polarizationTiltDeg = 90;
+    in.dn1 = -400;
+    in.sa = 10;
+    in.height1M = 300;
+    in.height2M = 420; // 120 m over 12 km: 10 mrad, 0.573 degrees
+
+    const PlanOutputs out = planner.plan(in);
+    const auto c = rainCoefficients(18.0, std::atan2(120.0, 12000.0) * 180.0 / 3.14159265358979323846, 90.0);
+    EXPECT_NEAR(out.rainSpecificDbKm, c.k * std::pow(42.0, c.alpha), 1e-12);
+
+    MultipathHop hop { -400, 10, 18, 12, 10.0, 300 };
+    ASSERT_TRUE(out.multipathOutagePctWorstMonth.has_value());
+    EXPECT_NEAR(*out.multipathOutagePctWorstMonth, multipathWorstMonthPercent(hop, out.clearSkyMarginDb), 1e-15);
+
+    // Without heights the path is level and the lower antenna at 0 m.
+    in.height1M.reset();
+    in.height2M.reset();
+    MultipathHop level { -400, 10, 18, 12, 0.0, 0.0 };
+    const PlanOutputs flat = planner.plan(in);
+    EXPECT_NEAR(*flat.multipathOutagePctWorstMonth, multipathWorstMonthPercent(level, flat.clearSkyMarginDb), 1e-15);
+}
+
+TEST(HopPlanner, ReusesGasSumsAcrossRows)
+{
+    HopPlanner planner;
+    for (int row = 0; row < 100; ++row) {
+        PlanInputs in = hop18GHz(30.0 + row * 0.1);
+        in.frequencyMhz = row % 2 == 0 ? 18000 : 23000;
+        planner.plan(in);
+    }
+    EXPECT_EQ(planner.gasCache().computations(), 2u);
+}
+
+// Each invalid input is rejected naming the input and its range.
+struct BadInput {
+    const char* name;
+    std::function<void(PlanInputs&)> spoil;
+    const char* input;
+    const char* range;
+};
+
+const BadInput kBadInputs[] = {
+    { "FrequencyBelow1GHz", [](PlanInputs& in) { in.frequencyMhz = 900; }, "frequency_mhz", "1..1000 GHz" },
+    { "FrequencyAbove1000GHz", [](PlanInputs& in) { in.frequencyMhz = 1.0e6 + 1; }, "frequency_mhz", "1..1000 GHz" },
+    { "FrequencyNaN", [](PlanInputs& in) { in.frequencyMhz = std::nan(""); }, "frequency_mhz", "finite" },
+    { "NegativeRainRate", [](PlanInputs& in) { in.rainRate = -1; }, "rain_rate", "at least 0 mm/h" },
+    { "AvailabilityTooLow", [](PlanInputs& in) { in.availabilityPct = 98.9; }, "availability", "99..99.999 %" },
+    { "AvailabilityTooHigh", [](PlanInputs& in) { in.availabilityPct = 99.9999; }, "availability", "99..99.999 %" },
+    { "TiltOutOfRange", [](PlanInputs& in) { in.polarizationTiltDeg = 91; }, "polarization", "0..90 degrees" },
+    { "ZeroKFactor", [](PlanInputs& in) { in.kFactor = 0; }, "k_factor", "more than 0" },
+    { "ZeroDistance", [](PlanInputs& in) { in.distanceM = 0; }, "distance_m", "more than 0 m" },
+    { "ObstacleBeyondPath", [](PlanInputs& in) { in.obstacleDistanceM = 12001; }, "obstacle_distance_m", "0..12000 m" },
+    { "ZeroPressure", [](PlanInputs& in) { in.pressureHpa = 0; }, "pressure_hpa", "more than 0 hPa" },
+    { "BelowAbsoluteZero", [](PlanInputs& in) { in.temperatureC = -274; }, "temperature_c", "more than -273.15 C" },
+    { "NegativeWaterVapour", [](PlanInputs& in) { in.waterVapourGM3 = -0.1; }, "water_vapour_g_m3", "at least 0" },
+    { "NegativeRoughness", [](PlanInputs& in) { in.sa = -5; }, "sa", "at least 0 m" },
+    { "InfiniteHeight", [](PlanInputs& in) { in.height1M = std::numeric_limits<double>::infinity(); }, "height1_m",
+        "finite" },
+};
+
+class PlanValidation : public ::testing::TestWithParam<BadInput> { };
+
+TEST_P(PlanValidation, NamesTheInputAndItsRange)
+{
+    PlanInputs in = hop18GHz(40.0);
+    GetParam().spoil(in);
+    HopPlanner planner;
+    try {
+        planner.plan(in);
+        FAIL() << "accepted";
+    }
+    catch (const PlanInputError& error) {
+        EXPECT_EQ(error.input(), GetParam().input);
+        const std::string message = error.what();
+        EXPECT_NE(message.find(GetParam().input), std::string::npos) << message;
+        EXPECT_NE(message.find(GetParam().range), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, PlanValidation, ::testing::ValuesIn(kBadInputs),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HopPlanner, ObjectiveBoundsAreAccepted)
+{
+    HopPlanner planner;
+    for (double objective : { 99.0, 99.999 }) {
+        PlanInputs in = hop18GHz(40.0);
+        in.availabilityPct = objective;
+        const PlanOutputs out = planner.plan(in);
+        const RainFade fade(18.0, 12.0, 42.0, out.rainSpecificDbKm, rainCoefficients(18, 0, 0).alpha);
+        EXPECT_NEAR(out.rainFadeDb, fade.fadeExceededFor(100.0 - objective > 0.5 ? 1.0 : 0.001), 1e-9);
+    }
+}
+
+TEST(PolarizationNames, LettersInAnyCase)
+{
+    EXPECT_EQ(namedPolarizationTilt("h"), 0.0);
+    EXPECT_EQ(namedPolarizationTilt("V"), 90.0);
+    EXPECT_EQ(namedPolarizationTilt("c"), 45.0);
+    EXPECT_FALSE(namedPolarizationTilt("45").has_value());
+    EXPECT_FALSE(namedPolarizationTilt("hv").has_value());
+    EXPECT_FALSE(namedPolarizationTilt("").has_value());
+}
+
+} // namespace
