@@ -3,6 +3,7 @@
 #include "batch_columns.h"
 #include "csv_reader.h"
 #include "finished_rows.h"
+#include "ordered_workers.h"
 
 namespace kestrano::cli {
 
@@ -47,7 +48,7 @@ BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostrea
                                    : -1);
     };
 
-    OrderedWorkers workers(options.jobs, work, deliver);
+    OrderedWorkers<RowChunk> workers(options.jobs, work, deliver);
     RowChunk chunk;
     CsvRecord record;
     while (hasHeader && reader.next(record)) {

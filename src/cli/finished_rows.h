@@ -1,8 +1,8 @@
 #pragma once
 
 #include "batch_runner.h"
-#include "ordered_workers.h"
 #include "progress_line.h"
+#include "row_chunk.h"
 
 #include <cstdint>
 #include <ostream>

@@ -4,6 +4,7 @@
 #include "window_language.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -234,6 +235,28 @@ void StringGrid::setCell(int column, int row, const QString& text)
     QTableWidgetItem* header = row == 0 ? horizontalHeaderItem(column - 1) : verticalHeaderItem(0);
     header->setData(Qt::UserRole, text);
     header->setText(shown);
+}
+
+// Entering the grid, a screen reader hears the current cell, as it does when
+// the current cell moves. The cell's child index counts the header row and
+// column, as Qt counts them for a table with both headers.
+void StringGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableWidget::focusInEvent(event);
+    if (!QAccessible::isActive())
+        return;
+    // After the grid's own focus event, which Qt sends once this returns.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QModelIndex current = currentIndex();
+            if (!hasFocus() || !current.isValid())
+                return;
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild((current.row() + 1) * (columnCount() + 1) + current.column() + 1);
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
 }
 
 void StringGrid::updateGeometries()
