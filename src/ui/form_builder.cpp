@@ -206,7 +206,7 @@ private:
                 textBox->setAccessibleDescription(description);
         }
         QWidget* grid = m_widgets.at(std::string(c::StringGrid1));
-        grid->setAccessibleName(fromUtf8(design::kGroupBoxCaption));
+        grid->setAccessibleName(windowText(design::kGroupBoxCaption));
         grid->setAccessibleDescription(spokenGridDescription());
         m_widgets.at(std::string(c::Image1))->setAccessibleName(QStringLiteral("Kestrano"));
     }

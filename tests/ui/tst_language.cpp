@@ -14,6 +14,7 @@
 #include "window_driver.h"
 #include "window_language.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -75,6 +76,7 @@ private slots:
     void englishWordsAsAnEngineerReadsThem_data();
     void englishWordsAsAnEngineerReadsThem();
     void calculationKeepsItsOwnTexts();
+    void screenReaderHearsEnglish();
     void designedNamesStayInEnglish();
     void czechAgainOnceTheTranslationEnds();
     void programRefusesAMalformedLanguage_data();
@@ -219,6 +221,41 @@ void Language::calculationKeepsItsOwnTexts()
     const auto* grid = driver.window().findChild<StringGrid*>(QStringLiteral("StringGrid1"));
     QCOMPARE(grid->shownCell(0, 0), QStringLiteral("Zone"));
     QCOMPARE(grid->shownCell(1, 1), grid->cell(1, 1)); // figures are not translated
+}
+
+// What a screen reader says of the English window is English throughout:
+// names built from captions, stations and units, the grid and its cells, and
+// what the error box adds about the field being edited.
+void Language::screenReaderHearsEnglish()
+{
+    QAccessible::setActive(true);
+    const WindowTranslation translation(WindowLanguage::English);
+    WindowDriver driver;
+    TForm1& window = driver.window();
+    QCOMPARE(window.fields().widget("ComboBoxDPar")->accessibleName(), QStringLiteral("Dish diam., antenna 1, cm"));
+    QCOMPARE(window.fields().widget("EditE2")->accessibleName(), QStringLiteral("EIRP, antenna 2, W"));
+    QCOMPARE(window.fields().widget("EditLoss")->accessibleName(), QStringLiteral("Path loss, dB"));
+
+    QWidget* grid = window.fields().widget("StringGrid1");
+    QCOMPARE(grid->accessibleName(), QStringLiteral("Fresnel zone"));
+    QCOMPARE(grid->accessibleDescription(), QStringLiteral("Radius of Fresnel zones 1 to 4 at the obstacle, m"));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(table != nullptr && table->childCount() == 10);
+    QCOMPARE(table->child(0)->text(QAccessible::Name), QStringLiteral("Zone"));
+    QCOMPARE(table->child(5)->text(QAccessible::Name), QStringLiteral("Radius"));
+
+    driver.combo("ComboBoxDPar")->setFocus();
+    const auto box = makeErrorBox(&window, "Floating point division by zero");
+    QCOMPARE(box->accessibleDescription(),
+        QStringLiteral(
+            "While editing Dish diam., antenna 1, cm; results after the failing step keep their earlier values"));
+
+    QStringList czech;
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        for (const QString& said : { widget->accessibleName(), widget->accessibleDescription() })
+            if (!isPlainEnglish(said))
+                czech << widget->objectName() + QStringLiteral(": ") + said;
+    QVERIFY2(czech.isEmpty(), qPrintable(czech.join(QLatin1Char('\n'))));
 }
 
 // The menu item, the window caption and the error box's title read as

@@ -87,5 +87,21 @@
         <source>Poloměr</source>
         <translation>Radius</translation>
     </message>
+    <message>
+        <source>anténa %1</source>
+        <translation>antenna %1</translation>
+    </message>
+    <message>
+        <source>výsledky za místem chyby zůstaly beze změny</source>
+        <translation>results after the failing step keep their earlier values</translation>
+    </message>
+    <message>
+        <source>Při úpravě pole %1; %2</source>
+        <translation>While editing %1; %2</translation>
+    </message>
+    <message>
+        <source>Poloměr Fresnelových zón 1 až 4 u překážky, m</source>
+        <translation>Radius of Fresnel zones 1 to 4 at the obstacle, m</translation>
+    </message>
 </context>
 </TS>
