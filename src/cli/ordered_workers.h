@@ -7,8 +7,12 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "address_space.h"
 
 namespace kestrano::cli {
 
@@ -16,7 +20,10 @@ namespace kestrano::cli {
 // chunk to `deliver` on the calling thread, strictly in the order they were
 // pushed. At most a few chunks per thread are in flight, so memory stays
 // flat however many rows go through. With one job everything runs on the
-// calling thread.
+// calling thread. When fewer threads than jobs can start (a limit on
+// processes or on address space), the work goes on with those that did,
+// down to the calling thread alone. An error thrown by `deliver` leaves
+// push() or finish(); chunks not yet begun are then dropped.
 template <typename Chunk> class OrderedWorkers {
 public:
     using Work = std::function<void(Chunk&)>;
@@ -32,6 +39,12 @@ public:
     /// Delivers every chunk still in flight and stops the threads.
     void finish();
 
+    unsigned threadsAsked() const { return m_threadsAsked; }
+    /// Threads that work on chunks: those started, or 1 for the calling thread.
+    unsigned threadsWorking() const { return m_threads.empty() ? 1 : static_cast<unsigned>(m_threads.size()); }
+    /// Why a thread could not start; empty when all started.
+    const std::string& startProblem() const { return m_startProblem; }
+
 private:
     struct Slot {
         Chunk chunk;
@@ -44,7 +57,9 @@ private:
 
     Work m_work;
     Deliver m_deliver;
-    std::size_t m_capacity;
+    unsigned m_threadsAsked;
+    std::string m_startProblem;
+    std::size_t m_capacity = 0;
     std::mutex m_mutex;
     std::condition_variable m_workAvailable;
     std::condition_variable m_chunkDone;
@@ -59,11 +74,21 @@ template <typename Chunk>
 OrderedWorkers<Chunk>::OrderedWorkers(unsigned jobs, Work work, Deliver deliver)
     : m_work(std::move(work))
     , m_deliver(std::move(deliver))
-    , m_capacity(jobs > 1 ? 4 * static_cast<std::size_t>(jobs) : 0)
+    , m_threadsAsked(jobs)
 {
-    if (jobs > 1)
-        for (unsigned i = 0; i < jobs; ++i)
+    if (jobs <= 1)
+        return;
+    const unsigned room = threadsTheAddressSpaceAllows(jobs);
+    if (room < jobs)
+        m_startProblem = "the address-space limit (ulimit -v) leaves no room for more";
+    try {
+        while (m_threads.size() < room)
             m_threads.emplace_back([this] { workLoop(); });
+    }
+    catch (const std::system_error& error) {
+        m_startProblem = error.code().message();
+    }
+    m_capacity = 4 * m_threads.size();
 }
 
 template <typename Chunk> OrderedWorkers<Chunk>::~OrderedWorkers()
@@ -71,6 +96,9 @@ template <typename Chunk> OrderedWorkers<Chunk>::~OrderedWorkers()
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
+        // Left early (a failed delivery): the chunks no worker has begun are not wanted.
+        while (m_window.size() > m_started)
+            m_window.pop_back();
     }
     m_workAvailable.notify_all();
     // std::jthread joins

@@ -36,6 +36,7 @@ BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const std::array<std::st
     };
 
     OrderedWorkers<RowChunk> workers(options.jobs, work, deliver);
+    finished.noteThreads(workers);
     for (std::uint64_t first = 0; first < total; first += kRowsPerChunk) {
         RowChunk chunk;
         chunk.first = first;
