@@ -66,8 +66,8 @@ std::string headerNote(const BatchColumns& columns)
         else if (field.name == controls::ComboBoxFR)
             obstacleAtMidPath = true;
         else {
-            std::string value = std::string(field.alias) + " " + std::string(field.designText) + " "
-                + std::string(field.unit);
+            std::string value
+                = std::string(field.alias) + " " + std::string(field.designText) + " " + std::string(field.unit);
             const design::InputField* dish = dishOf(field);
             if (dish != nullptr && columns.inputColumn[design::inputIndex(*dish)] != BatchColumns::kNone)
                 value += " where " + std::string(dish->alias) + " is empty";
