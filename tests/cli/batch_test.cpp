@@ -291,6 +291,44 @@ TEST(BatchInput, AnOutputFileReadsBackToItself)
     EXPECT_EQ(again.out, first.out);
 }
 
+/// Output files whose rows, read back, must give the same bytes: a dish given
+/// or not, gains that a dish overrides, an obstacle moved by the pass, marks
+/// of either kind, failing rows and a quoted passed-through cell.
+struct ReadBackCase {
+    const char* name;
+    std::string input;
+    std::vector<std::string> options;
+};
+
+const ReadBackCase kReadBacks[] = {
+    { "SemicolonFileUnderThePointLocale",
+        "id;Freq (MHz);dist;gain1;dish1;dish2;obstacle;rain\n"
+        "A;18000;8200;20;60;;;0.5\n"
+        "B;10500;24500;;;90;30000;0,1\n"
+        "C;5800;12000;35,83;;;;\n"
+        "\"D;1\";38000;2100;;0;;;1\n"
+        "E;abc;2100;;;;;\n",
+        {} },
+    { "CommaFileWithAPoint", "site,freq,dist,dish1\nx,18000,\"8,2e3\",44.5\ny,24000,700,\n", {} },
+    { "CommaFileWithAComma", "site,freq,dist,dish1\nx,18000,\"8,2e3\",44.5\ny,24000,700,\n", { "--separator=," } },
+    { "Lenient", "freq;dist;ptx;dish2\n2,4 GHz;8 km;;abc\n18 000;;+1.5e1;60\n", { "--lenient" } },
+};
+
+class ReadBack : public ::testing::TestWithParam<ReadBackCase> { };
+
+TEST_P(ReadBack, GivesTheSameBytes)
+{
+    std::vector<std::string> args = { "--batch", "-", "--quiet" };
+    args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+    const BatchRun first = runWithInput(GetParam().input, args);
+    ASSERT_EQ(first.err, "");
+    const BatchRun again = runWithInput(first.out, args);
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_EQ(again.status, first.status);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadBack, ::testing::ValuesIn(kReadBacks), [](const auto& info) { return std::string(info.param.name); });
+
 TEST(BatchInput, AMissingFileIsACommandLineError)
 {
     const BatchRun r = runWithInput("", { "--batch", "/nonexistent/links.csv" });
