@@ -11,6 +11,7 @@ const std::vector<OptionSpec>& allOptions()
             .valueName = "C",
             .help = "decimal separator of the results, . or , (default: the\n"
                     "locale's; with --batch a file delimited by ; gets a comma)",
+            .programs = kCalcAndReport,
             .helpShowsEquals = true },
         { .name = "--json",
             .excludes = { "--batch", "--sweep" },
@@ -23,10 +24,12 @@ const std::vector<OptionSpec>& allOptions()
         { .name = "--batch",
             .valueName = "FILE",
             .excludes = { "--sweep" },
-            .help = "compute one link per row of a CSV file (- for standard input)" },
+            .help = "compute one link per row of a CSV file (- for standard input)",
+            .programs = kCalcAndReport },
         { .name = "--strict",
             .needsOneOf = { "--batch" },
-            .help = "with --batch: a column that names no input field is an error" },
+            .help = "with --batch: a column that names no input field is an error",
+            .programs = kCalcAndReport },
         { .name = "--lenient",
             .needsOneOf = { "--batch" },
             .help = "with --batch: read each cell as the window reads typed text\n"
@@ -36,7 +39,8 @@ const std::vector<OptionSpec>& allOptions()
             .valueName = "FIELD=START:STOP:STEP",
             .repeatable = true,
             .help = "one link per value START, START+STEP, ... up to STOP (decimal\n"
-                    "point or comma); a second --sweep is nested inside the first" },
+                    "point or comma); a second --sweep is nested inside the first",
+            .programs = kCalcAndReport },
         { .name = "--jsonl",
             .needsOneOf = { "--batch", "--sweep" },
             .help = "with --batch or --sweep: one JSON object per row instead of CSV" },
@@ -49,7 +53,23 @@ const std::vector<OptionSpec>& allOptions()
             .needsOneOf = { "--batch", "--sweep" },
             .help = "with --batch or --sweep: no notes on standard error (errors\n"
                     "are still written)" },
-        { .name = "--help", .shortName = "-h", .help = "show this text" },
+        { .name = "--output",
+            .shortName = "-o",
+            .valueName = "FILE",
+            .help = "the report: FILE.pdf (one A4 page per link, fonts embedded)\n"
+                    "or FILE.svg (one link)",
+            .programs = static_cast<unsigned>(Program::Report) },
+        { .name = "--lang",
+            .valueName = "LANG",
+            .help = "en (English, the default) or cs (Czech, with the window's captions)",
+            .programs = static_cast<unsigned>(Program::Report) },
+        { .name = "--date",
+            .valueName = "YYYY-MM-DD",
+            .help = "the date on the pages and in the PDF; without it the report\n"
+                    "carries none unless SOURCE_DATE_EPOCH is set, so the same\n"
+                    "input always gives the same bytes",
+            .programs = static_cast<unsigned>(Program::Report) },
+        { .name = "--help", .shortName = "-h", .help = "show this text", .programs = kCalcAndReport },
     };
     return kOptions;
 }

@@ -55,6 +55,7 @@ public:
     std::string joinedErrors() const;
 
     const FieldAccess& fields() const { return m_form.fields(); }
+    FieldAccess& fields() { return m_form.fields(); }
 
     /// The inputs as the window shows them, then the results of `sets`
     /// without their unit suffixes, in output-column order.

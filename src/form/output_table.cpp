@@ -1,8 +1,8 @@
 #include "output_table.h"
 
-#include "control_names.h"
 #include "display_format.h"
 #include "extended.h"
+#include "form_control_names.h"
 #include "form_design.h"
 #include "link_calculator.h"
 
