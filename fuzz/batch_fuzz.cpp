@@ -231,11 +231,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a row alone gives the same output row", "record at line " + std::to_string(records[i].firstLine));
     }
 
-    // Read back: the output as the next run's input. The reader must split
-    // the output's header at the delimiter it was written with, which a
-    // header cell holding another candidate delimiter unquoted prevents;
-    // such files are left out here.
-    if (jsonLines || detectDelimiter(one.out.substr(0, one.out.find('\n'))) != delimiter)
+    // Read back: the output as the next run's input.
+    if (jsonLines)
         return 0;
     const Run again = runBatch(one.out, options, 1);
     std::size_t againWidth = 0;
