@@ -108,11 +108,12 @@ bool LinkSession::runLinkAtOnce(const LinkInputs& texts)
             return true;
         }
         // What the steps after the creation pass read of it: Freq for the
-        // dish gains, Dist for mid-path, and the obstacle text it moves.
+        // dish gains, Dist for mid-path, and the obstacle text it moves
+        // (which mid-path replaces; its initial text always reads).
         LinkState& created = form.calculator().state();
         created.Freq = LinkCalculator::frequencyHz(parse(c::ComboBoxF));
         created.Dist = LinkCalculator::lengthMetres(parse(c::ComboBoxD));
-        if (LinkCalculator::lengthMetres(parse(c::ComboBoxFR)) >= created.Dist)
+        if (!midPath && LinkCalculator::lengthMetres(parse(c::ComboBoxFR)) >= created.Dist)
             form.moveObstacleToMidPath();
         std::array<double, 4> gains { parse(c::ComboBoxGA1), parse(c::ComboBoxGA2) };
         if (dish1)
