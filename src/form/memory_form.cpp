@@ -37,7 +37,9 @@ public:
             const unsigned char field = m_slots[slot];
             if (field == kEmpty)
                 throw std::out_of_range("no field named " + std::string(control));
-            if (m_names[field] == control)
+            const std::string_view name = m_names[field];
+            // Callers pass the control-name constants themselves, mostly.
+            if ((name.data() == control.data() && name.size() == control.size()) || name == control)
                 return field;
         }
     }
