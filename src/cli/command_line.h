@@ -1,5 +1,6 @@
 #pragma once
 
+#include "option_parser.h"
 #include "sweep.h"
 
 #include <optional>
@@ -33,6 +34,9 @@ struct CommandLine {
     std::optional<unsigned> jobs; ///< none: one per processor
     std::vector<Action> actions;
     std::vector<std::string> sources; ///< each action's argument as given
+    /// Options of the program that parsed the line which kestrano-calc does
+    /// not have (kestrano-report's -o), in the order given, for it to read.
+    std::vector<GivenOption> ownOptions;
 };
 
 /// A parsed command line, or the reason it is malformed.
@@ -52,6 +56,10 @@ struct ParseResult {
 //   {"=5"}                    -> problem "the field name is missing in '=5' ..."
 //   {"--separator=5"}         -> problem "--separator=5: ..." (a digit cannot separate decimals)
 ParseResult parseCommandLine(const std::vector<std::string>& args);
+
+/// The same for another program that describes links as kestrano-calc does:
+/// its options of its own are left in CommandLine::ownOptions.
+ParseResult parseCommandLine(const std::vector<std::string>& args, Program program);
 
 /// The usage text, with every field's quantity and unit.
 std::string usageText();

@@ -19,7 +19,4 @@ namespace kestrano::cli {
 BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const std::array<std::string, design::kInputCount>& fixed,
     const BatchOptions& options, std::ostream& out, std::ostream& err);
 
-/// Rows that these sweeps make (the product of their counts).
-std::uint64_t sweepRows(const std::vector<Sweep>& sweeps);
-
 } // namespace kestrano::cli

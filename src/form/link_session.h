@@ -66,6 +66,7 @@ public:
     std::string joinedErrors() const;
 
     const FieldAccess& fields() const { return m_form.fields(); }
+    FieldAccess& fields() { return m_form.fields(); }
     const LinkState& state() const { return m_form.state(); }
 
     /// The inputs as the window shows them, then the results of `sets`

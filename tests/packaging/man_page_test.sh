@@ -25,12 +25,17 @@ fields=$(printf '%s\n' "$help" | awk '/^Input fields/ { on = 1; next }
 columns=$(printf '%s\n' "$help" | awk '/^Result columns/ { on = 1; next }
                                         on && /^  [a-z]/ { print $1 }
                                         on && !/^  / { on = 0 }')
-examples=$(printf '%s\n' "$help" | sed -n '/^Examples:/,/^$/s/^  \(kestrano-calc .*\)/\1/p')
-[ -n "$options" ] && [ -n "$fields" ] && [ -n "$columns" ] && [ -n "$examples" ] ||
-    { echo "FAIL: found no options, fields, result columns or examples in --help"; exit 1; }
+examples=$(printf '%s\n' "$help" | sed -n '/^Examples:/,/^$/s/^  \(kestrano-[a-z]* .*\)/\1/p')
+# A program that lists no result columns (kestrano-report) has none to check.
+if printf '%s\n' "$help" | grep -q '^Result columns'; then
+    [ -n "$columns" ] || { echo "FAIL: found no result columns in --help"; exit 1; }
+    columns="$columns error"
+fi
+[ -n "$options" ] && [ -n "$fields" ] && [ -n "$examples" ] ||
+    { echo "FAIL: found no options, fields or examples in --help"; exit 1; }
 
 missing=0
-for word in $options $fields $columns error; do
+for word in $options $fields $columns; do
     if ! printf '%s\n' "$text" | grep -qwF -e "$word"; then
         echo "FAIL: $word (in --help) is not in $page"
         missing=$((missing + 1))
