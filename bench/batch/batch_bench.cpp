@@ -55,6 +55,41 @@ void BM_CalculatePassOnBatchLinks(benchmark::State& state)
 }
 BENCHMARK(BM_CalculatePassOnBatchLinks);
 
+/// The link session alone on the batch's rows, without reading or writing
+/// CSV: every pass of every step, or the last pass where that is the same.
+void runSessions(benchmark::State& state, void (LinkSession::*run)(const LinkInputs&))
+{
+    std::istringstream in(theBatch().csv);
+    cli::CsvReader reader(in);
+    cli::CsvRecord record;
+    reader.readHeader(record);
+    const cli::BatchColumns columns = *cli::mapHeader(record.cells, false).columns;
+    std::vector<cli::CsvRecord> records;
+    while (records.size() < 2000 && reader.next(record))
+        records.push_back(record);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        LinkSession session(',');
+        (session.*run)(columns.inputsOf(records[next].cells));
+        benchmark::DoNotOptimize(session.columnValues(design::kLinkColumns));
+        next = next + 1 == records.size() ? 0 : next + 1;
+    }
+    state.counters["passes_per_row"] = theBatch().passesPerRow;
+    state.counters["jobs"] = 1;
+}
+
+void BM_SessionStepByStep(benchmark::State& state)
+{
+    runSessions(state, &LinkSession::runLinkStepByStep);
+}
+BENCHMARK(BM_SessionStepByStep);
+
+void BM_SessionLastPassOnly(benchmark::State& state)
+{
+    runSessions(state, &LinkSession::runLink);
+}
+BENCHMARK(BM_SessionLastPassOnly);
+
 /// A stream buffer that drops what it is given, as /dev/null would.
 class NullBuffer : public std::streambuf {
 protected:

@@ -2,6 +2,7 @@
 
 #include "form_control_names.h"
 #include "link_calculator.h"
+#include "translatable.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ constexpr std::array<InputField, kInputCount> kInputs = { {
 } };
 static_assert(!kInputs.back().name.empty(), "kInputCount is larger than the table of inputs");
 
-constexpr std::array<OutputField, 6> kEdits = { {
+constexpr std::array<OutputField, kOutputEditCount> kEdits = { {
     { c::EditLoss, "path loss", "dB", "" },
     { c::EditRezerva, "fade margin", "dB", "" },
     { c::EditE1, "EIRP of station 1", "unit in LabelEIRP1", "" },
@@ -57,7 +58,7 @@ constexpr std::array<OutputField, 6> kEdits = { {
     { c::EditRxLevel, "received level", "dBm", "" },
 } };
 
-constexpr std::array<OutputField, 8> kComputedLabels = { {
+constexpr std::array<OutputField, kComputedLabelCount> kComputedLabels = { {
     { c::LabelEIRP1, "unit of the EIRP of station 1", "", "mW" },
     { c::LabelEIRP2, "unit of the EIRP of station 2", "", "mW" },
     { c::LabelFI1, "half beamwidth of antenna 1", suffix::Degrees, "30" },
@@ -67,46 +68,48 @@ constexpr std::array<OutputField, 8> kComputedLabels = { {
     { c::LabelTowerDev, "sideways mast deviation for -3 dB", suffix::Centimetres, "cm" },
     { c::LabelRestVal, "distance from the obstacle to station 2", suffix::Metres, "restlen" },
 } };
+static_assert(
+    !kEdits.back().name.empty() && !kComputedLabels.back().name.empty(), "an output count is larger than its table");
 
 constexpr std::array<StaticLabel, 38> kStaticLabels = { {
-    { c::Label1, "Kmitočet" },
-    { c::Label2, "Vzdálenost" },
+    { c::Label1, KESTRANO_TRANSLATABLE("Form1", "Kmitočet") },
+    { c::Label2, KESTRANO_TRANSLATABLE("Form1", "Vzdálenost") },
     { c::Label3, "MHz" },
     { c::Label4, "m" },
-    { c::Label5, "Útlum trasy:" },
+    { c::Label5, KESTRANO_TRANSLATABLE("Form1", "Útlum trasy:") },
     { c::Label6, "dB" },
-    { c::Label7, "Výkon vysílače:" },
+    { c::Label7, KESTRANO_TRANSLATABLE("Form1", "Výkon vysílače:") },
     { c::Label8, "dBm" },
-    { c::Label9, "Citlivost přij.:" },
+    { c::Label9, KESTRANO_TRANSLATABLE("Form1", "Citlivost přij.:") },
     { c::Label10, "dBm" },
-    { c::Label11, "Anténa 1:" },
+    { c::Label11, KESTRANO_TRANSLATABLE("Form1", "Anténa 1:") },
     { c::Label12, "dB" },
-    { c::Label13, "Antena 2:" },
+    { c::Label13, KESTRANO_TRANSLATABLE("Form1", "Antena 2:") },
     { c::Label14, "dB" },
-    { c::Label15, "Rezerva zisku:" },
+    { c::Label15, KESTRANO_TRANSLATABLE("Form1", "Rezerva zisku:") },
     { c::Label16, "dB" },
     { c::Label18, "EIRP" },
     { c::Label19, "EIRP" },
-    { c::Label22, "Útlum déšť" },
+    { c::Label22, KESTRANO_TRANSLATABLE("Form1", "Útlum déšť") },
     { c::Label23, "dB/km" },
-    { c::Label24, "Parabola Dmin" },
-    { c::Label25, "Parabola Dmin" },
-    { c::Label26, "Poloviční šířka svazku/-3dB:" },
-    { c::Label27, "Poloviční šířka svazku/-3dB:" },
-    { c::Label20, "Pro anténu se předpokládá celková reálná účinnost -3dB" },
+    { c::Label24, KESTRANO_TRANSLATABLE("Form1", "Parabola Dmin") },
+    { c::Label25, KESTRANO_TRANSLATABLE("Form1", "Parabola Dmin") },
+    { c::Label26, KESTRANO_TRANSLATABLE("Form1", "Poloviční šířka svazku/-3dB:") },
+    { c::Label27, KESTRANO_TRANSLATABLE("Form1", "Poloviční šířka svazku/-3dB:") },
+    { c::Label20, KESTRANO_TRANSLATABLE("Form1", "Pro anténu se předpokládá celková reálná účinnost -3dB") },
     { c::Label28, "dBµV/m" },
-    { c::Label29, "Intenzita pole:" },
-    { c::Label30, "Vzdálenost k překážce" },
-    { c::LabelRest, "od překážky:" },
+    { c::Label29, KESTRANO_TRANSLATABLE("Form1", "Intenzita pole:") },
+    { c::Label30, KESTRANO_TRANSLATABLE("Form1", "Vzdálenost k překážce") },
+    { c::LabelRest, KESTRANO_TRANSLATABLE("Form1", "od překážky:") },
     { c::Label31, "m" },
     { c::Label17, "Rx Level:" },
     { c::Label21, "dBm" },
     { c::LabeldBuV, "dBµV" },
     { c::Label32, "cm" },
     { c::Label33, "cm" },
-    { c::LabelTowerHeight, "Výška stožáru:" },
+    { c::LabelTowerHeight, KESTRANO_TRANSLATABLE("Form1", "Výška stožáru:") },
     { c::Label34, "cm" },
-    { c::LabelTowerDevDesc, "Odchylka pro -3dB:" },
+    { c::LabelTowerDevDesc, KESTRANO_TRANSLATABLE("Form1", "Odchylka pro -3dB:") },
 } };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "product.h"
+#include "translatable.h"
 
 #include <cstddef>
 #include <span>
@@ -38,9 +39,13 @@ inline constexpr std::size_t kInputCount = 11;
 
 /// The inputs, in the order of the window's keyboard order.
 std::span<const InputField> inputFields();
-/// The six disabled edit boxes.
+/// How many disabled edit boxes and computed labels the window has.
+inline constexpr std::size_t kOutputEditCount = 6;
+inline constexpr std::size_t kComputedLabelCount = 8;
+
+/// The disabled edit boxes.
 std::span<const OutputField> outputEdits();
-/// The eight labels written by the recalculation pass.
+/// The labels written by the recalculation pass.
 std::span<const OutputField> computedLabels();
 /// The 38 captions that never change, in the window's declaration order.
 std::span<const StaticLabel> staticLabels();
@@ -58,8 +63,10 @@ std::size_t inputIndex(const InputField& field);
 
 inline constexpr std::string_view kApplicationTitle = product::kTitle;
 inline constexpr std::string_view kWindowCaption = product::kWindowCaption;
-inline constexpr std::string_view kGroupBoxCaption = "Fresnelova zóna";
+inline constexpr std::string_view kGroupBoxCaption = KESTRANO_TRANSLATABLE("Form1", "Fresnelova zóna");
+/// The menu item reads "Česky" in every language.
 inline constexpr std::string_view kMenuItemCaption = "Česky";
-inline constexpr std::string_view kObstacleHint = "Dvojklik nastaví překážku v polovině trasy (nejhorší případ)";
+inline constexpr std::string_view kObstacleHint
+    = KESTRANO_TRANSLATABLE("Form1", "Dvojklik nastaví překážku v polovině trasy (nejhorší případ)");
 
 } // namespace kestrano::design
