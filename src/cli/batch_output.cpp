@@ -30,7 +30,7 @@ std::string RowWriter::header() const
         appendCsvCell(line, name, delimiter);
         line += delimiter;
     }
-    const std::vector<std::string_view> names = computedColumnNames();
+    const std::vector<std::string_view> names = computedColumnNames(sets);
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0)
             line += delimiter;
@@ -43,7 +43,10 @@ std::string RowWriter::header() const
 void RowWriter::appendRow(std::string& out, std::span<const std::string_view> passedThrough, const LinkResult* link,
     std::string_view error) const
 {
-    static const std::vector<std::string_view> kNames = computedColumnNames();
+    static const std::vector<std::string_view> kLinkNames = computedColumnNames(design::kLinkColumns);
+    static const std::vector<std::string_view> kPlanNames
+        = computedColumnNames(design::kLinkColumns | design::kPlanColumns);
+    const std::vector<std::string_view>& names = (sets & design::kPlanColumns) != 0 ? kPlanNames : kLinkNames;
     const bool json = format == RowFormat::JsonLines;
     bool first = true;
     const auto cell = [&](std::string_view name, std::string_view text) {
@@ -62,9 +65,9 @@ void RowWriter::appendRow(std::string& out, std::span<const std::string_view> pa
     };
     for (std::size_t i = 0; i < passedThroughNames.size(); ++i)
         cell(passedThroughNames[i], i < passedThrough.size() ? passedThrough[i] : std::string_view {});
-    for (std::size_t i = 0; i + 1 < kNames.size(); ++i)
-        cell(kNames[i], link != nullptr ? std::string_view(link->values[i]) : std::string_view {});
-    cell(kNames.back(), error);
+    for (std::size_t i = 0; i + 1 < names.size(); ++i)
+        cell(names[i], link != nullptr ? std::string_view(link->values[i]) : std::string_view {});
+    cell(names.back(), error);
     out += json ? "}\n" : "\n";
 }
 

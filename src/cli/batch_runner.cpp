@@ -3,6 +3,7 @@
 #include "batch_columns.h"
 #include "csv_reader.h"
 #include "finished_rows.h"
+#include "link_plan.h"
 
 namespace kestrano::cli {
 
@@ -17,7 +18,9 @@ BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostrea
         return BatchOutcome::UnusableHeader;
     }
     const BatchColumns& columns = *mapping.columns;
-    const RowWriter writer { options.format, reader.delimiter(), columns.passedThroughNames };
+    const bool planning = options.plan || columns.hasPlanColumn();
+    const RowWriter writer { options.format, reader.delimiter(), columns.passedThroughNames,
+        planning ? design::kLinkColumns | design::kPlanColumns : design::kLinkColumns };
     if (hasHeader && reader.hadByteOrderMark() && options.format == RowFormat::Csv)
         out << "\xEF\xBB\xBF";
     out << writer.header();
@@ -35,7 +38,21 @@ BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostrea
                 ++chunk.failed;
                 continue;
             }
-            const LinkResult link = computeLink(columns.inputsOf(record.cells), options.decimalSeparator);
+            if (!planning) {
+                const LinkResult link = computeLink(columns.inputsOf(record.cells), options.decimalSeparator);
+                writer.appendRow(chunk.output, passedThrough, &link, link.error);
+                chunk.failed += link.error.empty() ? 0 : 1;
+                continue;
+            }
+            const linkplan::PlanReading reading = linkplan::readPlanTexts(columns.planTextsOf(record.cells));
+            if (!reading.problem.empty()) {
+                writer.appendRow(chunk.output, passedThrough, nullptr,
+                    "line " + std::to_string(record.firstLine) + ", " + reading.problem);
+                ++chunk.failed;
+                continue;
+            }
+            const LinkResult link = linkplan::computePlannedLink(
+                columns.inputsOf(record.cells), reading.inputs, options.decimalSeparator, workerPlanner());
             writer.appendRow(chunk.output, passedThrough, &link, link.error);
             chunk.failed += link.error.empty() ? 0 : 1;
         }

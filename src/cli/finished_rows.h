@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch_runner.h"
+#include "hop_plan.h"
 #include "ordered_workers.h"
 #include "progress_line.h"
 
@@ -8,6 +9,14 @@
 #include <ostream>
 
 namespace kestrano::cli {
+
+/// The hop planner of the calling worker thread: its gas cache serves every
+/// row the thread computes.
+inline plan::HopPlanner& workerPlanner()
+{
+    thread_local plan::HopPlanner planner;
+    return planner;
+}
 
 // The receiving end of a batch or a sweep: writes each finished chunk as it
 // arrives in order, counts its rows and failures, and keeps the progress line.

@@ -2,6 +2,7 @@
 #include "form_design.h"
 #include "option_table.h"
 #include "output_table.h"
+#include "plan_inputs.h"
 
 #include <algorithm>
 
@@ -31,7 +32,8 @@ void padTo(std::string& text, std::size_t width)
 std::string resultColumnList()
 {
     std::string text = "Result columns (name, unit, quantity):\n";
-    for (const design::OutputQuantity& quantity : design::outputQuantities()) {
+    for (const design::OutputQuantity* column : design::outputColumns(design::kLinkColumns)) {
+        const design::OutputQuantity& quantity = *column;
         std::string row = "  " + std::string(quantity.column);
         padTo(row, 26);
         if (!quantity.unitControl.empty())
@@ -45,11 +47,53 @@ std::string resultColumnList()
     return text;
 }
 
+/// The planning inputs and columns, and what the plan's figures mean.
+std::string planningHelp()
+{
+    std::string text = "Planning (--plan, or any planning input): the hop against an availability\n"
+                       "objective, beside the window's figures, which it never changes. Planning\n"
+                       "inputs are NAME=NUMBER on the command line, batch columns or --sweep NAME=...,\n"
+                       "in any case; a value is a number (decimal point or comma, an exponent)\n"
+                       "and nothing else; an empty one takes the default.\n"
+                       "Planning inputs (name, unit, quantity, default):\n";
+    for (const linkplan::PlanInputField& field : linkplan::planInputFields()) {
+        std::string row = "  " + std::string(field.name);
+        padTo(row, 22);
+        row += field.unit;
+        padTo(row, 30);
+        row += field.quantity;
+        text += row + (field.defaultText.empty() ? "" : "; " + std::string(field.defaultText)) + "\n";
+    }
+    text += "  (polarization also takes h 0, v 90, c 45; without dn1 and sa there is no\n"
+            "   multipath figure; without both heights the path is taken as level)\n"
+            "Planning columns, after the result columns (name, unit, quantity):\n";
+    for (const design::OutputQuantity* quantity : design::outputColumns(design::kPlanColumns)) {
+        std::string row = "  " + std::string(quantity->column);
+        padTo(row, 36);
+        row += quantity->unit;
+        padTo(row, 44);
+        text += row + std::string(quantity->budget.english) + "\n";
+    }
+    text += "The clear-sky margin is the fade margin plus the rain allowance (the rain\n"
+            "attenuation field x path length in km) minus the gas attenuation; the rain\n"
+            "outage is the percentage of an average year at which the rain fade exceeds\n"
+            "the clear-sky margin; availability is 100 % minus the rain outage; the hop\n"
+            "meets the objective (yes/no) when availability >= the objective. A percentage\n"
+            "beyond the rain method's 0.001 to 1 % of the year is written as the bound\n"
+            "crossed: rain outage \"< 0.001\" or \"> 1\", availability \"> 99.999\" or \"< 99\".\n"
+            "Figures have 6 significant digits (availability rounded down); inputs are\n"
+            "echoed as used. A value outside a model's range (frequency 1 to 1000 GHz,\n"
+            "availability 99 to 99.999, a negative rain rate ...) is an error of its row\n"
+            "that names the input and the range. --budget adds a Planning group, --json\n"
+            "with --plan a \"plan\" object.\n";
+    return text;
+}
+
 } // namespace
 
 std::string usageText()
 {
-    std::string text = "Usage: kestrano-calc [--separator=C] [--json | --budget] [ACTION ...]\n"
+    std::string text = "Usage: kestrano-calc [--separator=C] [--json | --budget] [--plan] [ACTION ...]\n"
                        "  or:  kestrano-calc [--separator=C] --batch FILE [--strict] [--jsonl]\n"
                        "           [--jobs N]\n"
                        "  or:  kestrano-calc [--separator=C] --sweep FIELD=START:STOP:STEP [--sweep ...]\n"
@@ -63,6 +107,7 @@ std::string usageText()
                        "  FIELD=TEXT    make TEXT the whole text of an input field (TEXT may be empty;\n"
                        "                a decimal comma or point is accepted)\n"
                        "  dblclick      double click the obstacle field: put the obstacle at mid-path\n"
+                       "  NAME=NUMBER   a planning input (see Planning below); not a field\n"
                        "\n"
                        "Input fields (control name, short alias, quantity and unit):\n";
     for (const design::InputField& field : design::inputFields()) {
@@ -95,7 +140,8 @@ std::string usageText()
             "     click puts it.\n"
             "A step that fails is reported and the next one runs. The output has the\n"
             "passed-through columns, then the input fields by alias as the window shows\n"
-            "them after the row, then the result columns below, and error: the row's\n"
+            "them after the row, then the result columns below (when planning, then the\n"
+            "planning inputs as used and the planning columns), and error: the row's\n"
             "error messages joined by \"; \". Values carry no unit; a value holding the\n"
             "delimiter is quoted. Result columns of an earlier run are recomputed, so an\n"
             "output file can be read back. A row that cannot be read keeps its\n"
@@ -103,6 +149,8 @@ std::string usageText()
             "one output row, in input order. Exit status 1 when a row had an error.\n"
             "\n";
     text += resultColumnList();
+    text += "\n";
+    text += planningHelp();
     text += "\n"
             "Sweep: each value makes one link as a batch row would, from the FIELD=TEXT\n"
             "values given and the swept value (at most 15 significant digits), up to\n"
@@ -116,7 +164,9 @@ std::string usageText()
             "  kestrano-calc --batch hops.csv --separator=, > budgets.csv\n"
             "      hops.csv:  site;freq;dist;dish1;dish2;rain\n"
             "                 A-12 Hill;18000;24500;60;60;0,5\n"
-            "  kestrano-calc --sweep dist=1000:20000:1000 --sweep dish1=30:120:30 freq=18000\n";
+            "  kestrano-calc --sweep dist=1000:20000:1000 --sweep dish1=30:120:30 freq=18000\n"
+            "  kestrano-calc --budget freq=18000 dist=12000 dish1=60 dish2=60 rain_rate=42\n"
+            "  kestrano-calc --sweep dish1=60:180:30 freq=18000 dist=12000 dish2=60 rain_rate=42\n";
     return text;
 }
 

@@ -55,6 +55,8 @@ public:
     std::string joinedErrors() const;
 
     const FieldAccess& fields() const { return m_form.fields(); }
+    /// The link values the last pass stored.
+    const LinkState& state() const { return m_form.state(); }
 
     /// The inputs as the window shows them, then the results of `sets`
     /// without their unit suffixes, in output-column order.

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Checks a manual page: man renders it without a warning, and, when a program
-# is given, every option, input field, alias, result column and example that
-# the program's --help lists appears in the rendered page.
+# is given, every option, input field, alias, result column, planning input
+# and column, and example that the program's --help lists appears in the
+# rendered page.
 #   man_page_test.sh PAGE [PROGRAM]
 set -u
 page=$1
@@ -25,12 +26,15 @@ fields=$(printf '%s\n' "$help" | awk '/^Input fields/ { on = 1; next }
 columns=$(printf '%s\n' "$help" | awk '/^Result columns/ { on = 1; next }
                                         on && /^  [a-z]/ { print $1 }
                                         on && !/^  / { on = 0 }')
+planning=$(printf '%s\n' "$help" | awk '/^Planning (inputs|columns)/ { on = 1; next }
+                                         on && /^  [a-z]/ { print $1 }
+                                         on && !/^  / { on = 0 }')
 examples=$(printf '%s\n' "$help" | sed -n '/^Examples:/,/^$/s/^  \(kestrano-calc .*\)/\1/p')
-[ -n "$options" ] && [ -n "$fields" ] && [ -n "$columns" ] && [ -n "$examples" ] ||
-    { echo "FAIL: found no options, fields, result columns or examples in --help"; exit 1; }
+[ -n "$options" ] && [ -n "$fields" ] && [ -n "$columns" ] && [ -n "$planning" ] && [ -n "$examples" ] ||
+    { echo "FAIL: found no options, fields, result columns, planning names or examples in --help"; exit 1; }
 
 missing=0
-for word in $options $fields $columns error; do
+for word in $options $fields $columns $planning error; do
     if ! printf '%s\n' "$text" | grep -qwF -e "$word"; then
         echo "FAIL: $word (in --help) is not in $page"
         missing=$((missing + 1))
