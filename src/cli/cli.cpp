@@ -56,9 +56,9 @@ int runSingle(const CommandLine& line, char separator, std::ostream& out, std::o
     if (line.plans()) {
         // Each planning text was read strictly when the command line was parsed.
         const plan::PlanInputs planning = linkplan::readPlanTexts(line.planTextViews()).inputs;
-        plan::HopPlanner planner;
-        hop = errors.empty() ? linkplan::planLink(session->state(), planning, planner, separator)
-                             : linkplan::unplannedLink(planning, separator);
+        linkplan::LinkPlanner planner;
+        hop = errors.empty() ? planner.plan(session->state(), planning, separator)
+                             : planner.unplanned(planning, separator);
         if (!hop->error.empty())
             errors.push_back({ hop->failedInput, hop->error });
     }

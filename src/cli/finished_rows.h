@@ -1,7 +1,7 @@
 #pragma once
 
 #include "batch_runner.h"
-#include "hop_plan.h"
+#include "link_plan.h"
 #include "ordered_workers.h"
 #include "progress_line.h"
 
@@ -10,11 +10,11 @@
 
 namespace kestrano::cli {
 
-/// The hop planner of the calling worker thread: its gas cache serves every
-/// row the thread computes.
-inline plan::HopPlanner& workerPlanner()
+/// The planner of the calling worker thread: what it keeps (the gas line
+/// sums) serves every row the thread computes.
+inline linkplan::LinkPlanner& workerPlanner()
 {
-    thread_local plan::HopPlanner planner;
+    thread_local linkplan::LinkPlanner planner;
     return planner;
 }
 

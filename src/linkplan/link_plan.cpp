@@ -4,7 +4,9 @@
 #include "plan_text.h"
 #include "radio_constants.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string_view>
 #include <tuple>
@@ -31,6 +33,14 @@ std::pair<std::string, std::string> refusal(const plan::PlanInputError& error)
         if (error.input() == planner && message.starts_with(planner))
             return { std::string(field), std::string(field) + message.substr(planner.size()) };
     return { error.input(), message };
+}
+
+/// Whether two sets of planning inputs are the same (the link parts aside).
+bool samePlanning(const plan::PlanInputs& a, const plan::PlanInputs& b)
+{
+    const auto fields = planInputFields();
+    return std::all_of(fields.begin(), fields.end(),
+        [&](const PlanInputField& field) { return field.member.value(a) == field.member.value(b); });
 }
 
 std::vector<std::string> inputTexts(const plan::PlanInputs& planning, char decimalSeparator)
@@ -89,25 +99,36 @@ plan::PlanInputs withLink(plan::PlanInputs planning, const LinkState& link)
     return planning;
 }
 
-LinkPlan unplannedLink(const plan::PlanInputs& planning, char decimalSeparator)
+LinkPlan LinkPlanner::withInputs(const plan::PlanInputs& planning, char decimalSeparator)
 {
+    if (!m_lastInputs || m_lastSeparator != decimalSeparator || !samePlanning(*m_lastInputs, planning)) {
+        m_lastTexts = inputTexts(planning, decimalSeparator);
+        m_lastInputs = planning;
+        m_lastSeparator = decimalSeparator;
+    }
     LinkPlan result;
     result.inputs = planning;
-    result.inputTexts = inputTexts(planning, decimalSeparator);
+    result.inputTexts = m_lastTexts;
+    return result;
+}
+
+LinkPlan LinkPlanner::unplanned(const plan::PlanInputs& planning, char decimalSeparator)
+{
+    LinkPlan result = withInputs(planning, decimalSeparator);
     result.resultTexts.assign(planColumnCount(), std::string());
     return result;
 }
 
-LinkPlan planLink(
-    const LinkState& link, const plan::PlanInputs& planning, plan::HopPlanner& planner, char decimalSeparator)
+LinkPlan LinkPlanner::plan(const LinkState& link, const plan::PlanInputs& planning, char decimalSeparator)
 {
-    LinkPlan result = unplannedLink(planning, decimalSeparator);
+    LinkPlan result = withInputs(planning, decimalSeparator);
     try {
-        result.outputs = planner.plan(withLink(planning, link));
+        result.outputs = m_hop.plan(withLink(planning, link));
         result.resultTexts = resultTexts(*result.outputs, decimalSeparator);
     }
     catch (const plan::PlanInputError& error) {
         std::tie(result.failedInput, result.error) = refusal(error);
+        result.resultTexts.assign(planColumnCount(), std::string());
     }
     return result;
 }
@@ -127,15 +148,16 @@ std::vector<std::pair<std::string, std::string>> namedPlanTexts(const LinkPlan& 
 }
 
 LinkResult computePlannedLink(
-    const LinkInputs& inputs, const plan::PlanInputs& planning, char decimalSeparator, plan::HopPlanner& planner)
+    const LinkInputs& inputs, const plan::PlanInputs& planning, char decimalSeparator, LinkPlanner& planner)
 {
     LinkSession session(decimalSeparator);
     session.runLink(inputs);
     LinkResult result { session.columnValues(design::kLinkColumns), session.joinedErrors() };
-    const LinkPlan hop = result.error.empty() ? planLink(session.state(), planning, planner, decimalSeparator)
-                                              : unplannedLink(planning, decimalSeparator);
-    result.values.insert(result.values.end(), hop.inputTexts.begin(), hop.inputTexts.end());
-    result.values.insert(result.values.end(), hop.resultTexts.begin(), hop.resultTexts.end());
+    LinkPlan hop = result.error.empty() ? planner.plan(session.state(), planning, decimalSeparator)
+                                        : planner.unplanned(planning, decimalSeparator);
+    result.values.reserve(result.values.size() + hop.inputTexts.size() + hop.resultTexts.size());
+    std::move(hop.inputTexts.begin(), hop.inputTexts.end(), std::back_inserter(result.values));
+    std::move(hop.resultTexts.begin(), hop.resultTexts.end(), std::back_inserter(result.values));
     if (!hop.error.empty())
         result.error += (result.error.empty() ? "" : "; ") + hop.error;
     return result;

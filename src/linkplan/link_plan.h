@@ -33,17 +33,34 @@ struct LinkPlan {
     std::string error; ///< why the plan failed: "availability 98 is outside 99..99.999 %"
 };
 
-// Plans the hop of a link that the pass computed, with the planning inputs
-// `planning` (its link part is filled in from `link`). One function for every
-// program that shows a plan, so that they show the same figures.
-//   18 GHz, 12 km, rain_rate 42 -> resultTexts "1.85..." ... "yes"/"no" ...
-// A value outside a model's range gives `error` and blank results.
-LinkPlan planLink(
-    const LinkState& link, const plan::PlanInputs& planning, plan::HopPlanner& planner, char decimalSeparator);
+// Plans the hops of computed links as texts. One function for every program
+// that shows a plan, so that they show the same figures. It keeps what
+// repeats from row to row (the gas line sums of recent frequencies, the
+// texts of the last planning inputs), so one planner per thread serves a
+// whole batch.
+class LinkPlanner {
+public:
+    // Plans the hop of a link that the pass computed, with the planning
+    // inputs `planning` (its link part is filled in from `link`).
+    //   18 GHz, 12 km, rain_rate 42 -> resultTexts "4,03655" ... "no" ...
+    // A value outside a model's range gives `error` and blank results.
+    LinkPlan plan(const LinkState& link, const plan::PlanInputs& planning, char decimalSeparator);
 
-/// The inputs of a plan that was not made (its link failed): the inputs as
-/// used, blank results.
-LinkPlan unplannedLink(const plan::PlanInputs& planning, char decimalSeparator);
+    /// The inputs of a plan that is not made (its link failed): the inputs
+    /// as used, blank results.
+    LinkPlan unplanned(const plan::PlanInputs& planning, char decimalSeparator);
+
+    const plan::HopPlanner& hopPlanner() const { return m_hop; }
+
+private:
+    LinkPlan withInputs(const plan::PlanInputs& planning, char decimalSeparator);
+
+    plan::HopPlanner m_hop;
+    // The texts of the last planning inputs: a batch mostly repeats them.
+    std::optional<plan::PlanInputs> m_lastInputs;
+    char m_lastSeparator = 0;
+    std::vector<std::string> m_lastTexts;
+};
 
 /// The plan's texts that are not empty, named as the output columns name
 /// them: the planning inputs, then the results.
@@ -55,6 +72,6 @@ std::vector<std::pair<std::string, std::string>> namedPlanTexts(const LinkPlan& 
 // Plan columns. A link whose steps failed is not planned; its plan results
 // are blank. The errors of both, joined by "; ".
 LinkResult computePlannedLink(
-    const LinkInputs& inputs, const plan::PlanInputs& planning, char decimalSeparator, plan::HopPlanner& planner);
+    const LinkInputs& inputs, const plan::PlanInputs& planning, char decimalSeparator, LinkPlanner& planner);
 
 } // namespace kestrano::linkplan

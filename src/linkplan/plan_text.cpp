@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace kestrano::linkplan {
 
@@ -18,11 +16,12 @@ std::string withSeparator(std::string text, char decimalSeparator)
     return text;
 }
 
+/// As printf's "%.6g" writes it (to_chars is that, without the locale).
 std::string digits(double value)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.*g", kPlanDigits, value);
-    return text;
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, kPlanDigits);
+    return std::string(text, result.ptr);
 }
 
 } // namespace
@@ -42,7 +41,8 @@ std::string planInputText(double value, char decimalSeparator)
 std::string availabilityText(double percent, char decimalSeparator)
 {
     std::string text = digits(percent);
-    const double shown = std::strtod(text.c_str(), nullptr);
+    double shown = 0;
+    std::from_chars(text.data(), text.data() + text.size(), shown);
     if (shown > percent && std::isfinite(percent) && percent > 0) {
         // One unit of the last significant digit less.
         const int exponent = static_cast<int>(std::floor(std::log10(percent)));
