@@ -27,8 +27,8 @@ struct Hop18GHz : ::testing::Test {
     Hop18GHz()
         : session(',')
     {
-        session.runLink(linkInputs({ { "freq", "18000" }, { "dist", "12000" }, { "dish1", "60" }, { "dish2", "60" },
-            { "rain", "0,5" } }));
+        session.runLink(linkInputs(
+            { { "freq", "18000" }, { "dist", "12000" }, { "dish1", "60" }, { "dish2", "60" }, { "rain", "0,5" } }));
         planning.rainRate = 42;
     }
 
@@ -163,8 +163,8 @@ TEST_P(PlanRefusal, NamesTheInputAndLeavesTheResultsBlank)
     EXPECT_EQ(hop.resultTexts, std::vector<std::string>(design::outputColumns(design::kPlanColumns).size()));
     EXPECT_EQ(hop.inputTexts.size(), kPlanInputCount);
 }
-INSTANTIATE_TEST_SUITE_P(Ranges, PlanRefusal, ::testing::ValuesIn(kRefusals),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, PlanRefusal, ::testing::ValuesIn(kRefusals), [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputePlannedLink, AFailedLinkIsNotPlanned)
 {
