@@ -27,6 +27,17 @@ void padTo(std::string& text, std::size_t width)
     text.append(shown < width ? width - shown : 1, ' ');
 }
 
+/// "  NAME  UNIT  TEXT": a row of a list, its unit and text starting at the given columns.
+std::string listRow(
+    std::string_view name, std::size_t unitColumn, std::string_view unit, std::size_t textColumn, std::string_view text)
+{
+    std::string row = "  " + std::string(name);
+    padTo(row, unitColumn);
+    row += unit;
+    padTo(row, textColumn);
+    return row + std::string(text) + "\n";
+}
+
 /// "Result columns" and one line per result: column name, unit, quantity.
 /// A unit that the link computes (EIRP) is named by the column that holds it.
 std::string resultColumnList()
@@ -34,15 +45,13 @@ std::string resultColumnList()
     std::string text = "Result columns (name, unit, quantity):\n";
     for (const design::OutputQuantity* column : design::outputColumns(design::kLinkColumns)) {
         const design::OutputQuantity& quantity = *column;
-        std::string row = "  " + std::string(quantity.column);
-        padTo(row, 26);
+        std::string unit(quantity.unit);
         if (!quantity.unitControl.empty())
-            row += "in " + std::string(columnWhere([&](const auto& q) { return q.control == quantity.unitControl; }));
-        row += quantity.unit;
-        padTo(row, 42);
+            unit = "in " + std::string(columnWhere([&](const auto& q) { return q.control == quantity.unitControl; }));
         const std::string_view unitOf
             = columnWhere([&](const auto& q) { return !q.unitControl.empty() && q.unitControl == quantity.control; });
-        text += row + (unitOf.empty() ? std::string(quantity.budget.english) : "unit of " + std::string(unitOf)) + "\n";
+        text += listRow(quantity.column, 26, unit, 42,
+            unitOf.empty() ? std::string(quantity.budget.english) : "unit of " + std::string(unitOf));
     }
     return text;
 }
@@ -56,24 +65,14 @@ std::string planningHelp()
                        "in any case; a value is a number (decimal point or comma, an exponent)\n"
                        "and nothing else; an empty one takes the default.\n"
                        "Planning inputs (name, unit, quantity, default):\n";
-    for (const linkplan::PlanInputField& field : linkplan::planInputFields()) {
-        std::string row = "  " + std::string(field.name);
-        padTo(row, 22);
-        row += field.unit;
-        padTo(row, 30);
-        row += field.quantity;
-        text += row + (field.defaultText.empty() ? "" : "; " + std::string(field.defaultText)) + "\n";
-    }
+    for (const linkplan::PlanInputField& field : linkplan::planInputFields())
+        text += listRow(field.name, 22, field.unit, 30,
+            std::string(field.quantity) + (field.defaultText.empty() ? "" : "; " + std::string(field.defaultText)));
     text += "  (polarization also takes h 0, v 90, c 45; without dn1 and sa there is no\n"
             "   multipath figure; without both heights the path is taken as level)\n"
             "Planning columns, after the result columns (name, unit, quantity):\n";
-    for (const design::OutputQuantity* quantity : design::outputColumns(design::kPlanColumns)) {
-        std::string row = "  " + std::string(quantity->column);
-        padTo(row, 36);
-        row += quantity->unit;
-        padTo(row, 44);
-        text += row + std::string(quantity->budget.english) + "\n";
-    }
+    for (const design::OutputQuantity* quantity : design::outputColumns(design::kPlanColumns))
+        text += listRow(quantity->column, 36, quantity->unit, 44, quantity->budget.english);
     text += "The clear-sky margin is the fade margin plus the rain allowance (the rain\n"
             "attenuation field x path length in km) minus the gas attenuation; the rain\n"
             "outage is the percentage of an average year at which the rain fade exceeds\n"

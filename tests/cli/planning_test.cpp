@@ -1,5 +1,4 @@
 #include "batch_fixture.h"
-#include "csv_reader.h"
 #include "row_name.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +33,7 @@ const PlanRunCase kRuns[] = {
         { "\ndn1\t-400\n", "\nsa\t10\n", "\nmultipath_outage_pct_worst_month\t" }, {} },
     { "BudgetWithoutPlanning", { "--budget" }, "", 0, { "Fresnel zones\n" }, { "Planning", "Rain rate" } },
     { "BudgetWithARainRate", { "--budget", "rain_rate=42" }, "", 0,
-        { "\nPlanning\n  Rain rate R0.01", "Availability objective", "Meets the objective" },
-        { "Multipath outage" } },
+        { "\nPlanning\n  Rain rate R0.01", "Availability objective", "Meets the objective" }, { "Multipath outage" } },
     { "JsonWithoutPlan", { "--json" }, "", 0, { "\"errors\":[]}\n" }, { "\"plan\"" } },
     { "JsonWithPlan", { "--json", "--plan", "rain_rate=42" }, "", 0,
         { "\"errors\":[],\"plan\":{\n  \"rain_rate\":\"42\"", "\"meets_objective\":\"" }, {} },
@@ -56,8 +54,8 @@ const PlanRunCase kRuns[] = {
     { "SweepWithoutPlanning", { "--sweep", "dist=1000:2000:1000" }, "", 0, { "fresnel4_m;error\n" }, { kPlanColumn } },
     { "SweepOfARainRate", { "--sweep", "rain_rate=10:30:10", "freq=18000" }, "", 0,
         { "fresnel4_m;rain_rate;polarization;", "multipath_outage_pct_worst_month;error\n" }, {} },
-    { "SweepWithAFixedObjective", { "--sweep", "dist=1000:2000:1000", "availability=99.999" }, "", 0,
-        { ";99,999;" }, {} },
+    { "SweepWithAFixedObjective", { "--sweep", "dist=1000:2000:1000", "availability=99.999" }, "", 0, { ";99,999;" },
+        {} },
     { "SweptAndGiven", { "--sweep", "rain_rate=10:30:10", "rain_rate=5" }, "", 2,
         { "rain_rate is both swept and given" }, {} },
     { "BatchWithoutPlanning", { "--batch", "-" }, "freq;dist\n18000;5000\n", 0, { "fresnel4_m;error\n" },
@@ -95,24 +93,6 @@ TEST_P(PlanningRun, ShowsThePlanOnlyWhenAsked)
 }
 INSTANTIATE_TEST_SUITE_P(Runs, PlanningRun, ::testing::ValuesIn(kRuns), kestrano::testing::RowName());
 
-using Row = std::map<std::string, std::string>;
-
-std::vector<Row> rowsOf(const std::string& csv)
-{
-    std::istringstream in(csv);
-    CsvReader reader(in);
-    CsvRecord header;
-    std::vector<Row> rows;
-    reader.readHeader(header);
-    for (CsvRecord record; reader.next(record);) {
-        Row row;
-        for (std::size_t i = 0; i < header.cells.size() && i < record.cells.size(); ++i)
-            row[header.cells[i]] = record.cells[i];
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 const std::string kHops = "id;freq;dist;dish1;dish2;rain;rain_rate;polarization;availability;dn1;sa\n"
                           "A;18000;12000;60;60;0,5;42;h;99,99;;\n"
                           "B;80000;3000;30;30;;60;v;99,999;-400;10\n"
@@ -129,8 +109,8 @@ TEST(PlanningBatch, NothingFeedsBackIntoTheLink)
         linkOnly.replace(linkOnly.find(column), std::string(column).size(), ";x" + std::string(column + 1));
     const BatchRun plain = runBatchText(linkOnly);
     ASSERT_EQ(planned.status, 0) << planned.out;
-    const std::vector<Row> plannedRows = rowsOf(planned.out);
-    const std::vector<Row> plainRows = rowsOf(plain.out);
+    const std::vector<Row> plannedRows = outputRows(planned.out);
+    const std::vector<Row> plainRows = outputRows(plain.out);
     ASSERT_EQ(plannedRows.size(), 4U);
     ASSERT_EQ(plainRows.size(), 4U);
     for (std::size_t i = 0; i < plainRows.size(); ++i) {
@@ -172,16 +152,18 @@ TEST(PlanningBatch, EveryWorkerPlansAlike)
 
 TEST(PlanningOutputs, BudgetAndSweepShowTheSameFigures)
 {
-    const BatchRun sweep = runWithInput("", { "--separator=,", "--sweep", "dish1=60:60:1", "freq=18000", "dist=12000",
-                                                "dish2=60", "rain_rate=42" });
+    const BatchRun sweep = runWithInput(
+        "", { "--separator=,", "--sweep", "dish1=60:60:1", "freq=18000", "dist=12000", "dish2=60", "rain_rate=42" });
     ASSERT_EQ(sweep.status, 0);
-    const Row row = rowsOf(sweep.out).at(0);
-    const BatchRun budget = runWithInput("", { "--separator=,", "--budget", "freq=18000", "dist=12000",
-                                                 "dish2=60", "dish1=60", "dblclick", "rain_rate=42" });
+    const Row row = outputRows(sweep.out).at(0);
+    const BatchRun budget = runWithInput("",
+        { "--separator=,", "--budget", "freq=18000", "dist=12000", "dish2=60", "dish1=60", "dblclick",
+            "rain_rate=42" });
     ASSERT_EQ(budget.status, 0);
-    for (const auto& [label, column] : std::map<std::string, std::string> { { "Clear-sky margin", "clear_sky_margin_db" },
-             { "Rain outage, average year", "rain_outage_pct" }, { "Availability", "availability_pct" },
-             { "Gas attenuation of the path", "gas_db" }, { "Meets the objective", "meets_objective" } }) {
+    for (const auto& [label, column] :
+        std::map<std::string, std::string> { { "Clear-sky margin", "clear_sky_margin_db" },
+            { "Rain outage, average year", "rain_outage_pct" }, { "Availability", "availability_pct" },
+            { "Gas attenuation of the path", "gas_db" }, { "Meets the objective", "meets_objective" } }) {
         const auto at = budget.out.find("  " + label + "  ");
         ASSERT_NE(at, std::string::npos) << label;
         const std::string line = budget.out.substr(at, budget.out.find('\n', at) - at);

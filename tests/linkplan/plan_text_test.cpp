@@ -16,47 +16,36 @@ using plan::PercentRange;
 
 struct TextCase {
     const char* name;
+    std::string (*format)(double, char);
     double value;
     char separator;
     const char* expected;
 };
 
 const TextCase kFigures[] = {
-    { "SixDigitsRounded", 23.456789, ',', "23,4568" },
-    { "TrailingZerosDropped", 0.5, '.', "0.5" },
-    { "Whole", 42.0, ',', "42" },
-    { "NegativeMargin", -0.194814, ',', "-0,194814" },
-    { "NegativeZeroIsZero", -0.0, '.', "0" },
-    { "TinyWithExponent", 3.2e-7, ',', "3,2e-07" },
-    { "LargeWithExponent", 12345678.0, '.', "1.23457e+07" },
+    { "SixDigitsRounded", planNumberText, 23.456789, ',', "23,4568" },
+    { "TrailingZerosDropped", planNumberText, 0.5, '.', "0.5" },
+    { "Whole", planNumberText, 42.0, ',', "42" },
+    { "NegativeMargin", planNumberText, -0.194814, ',', "-0,194814" },
+    { "NegativeZeroIsZero", planNumberText, -0.0, '.', "0" },
+    { "TinyWithExponent", planNumberText, 3.2e-7, ',', "3,2e-07" },
+    { "LargeWithExponent", planNumberText, 12345678.0, '.', "1.23457e+07" },
+    // An availability is rounded down: a hop short of 99.999 % never reads 99.999.
+    { "AvailabilityJustShortOfTheObjective", availabilityText, 99.99899, '.', "99.9989" },
+    { "AvailabilityRoundedDownAtTheLastDigit", availabilityText, 99.98996, ',', "99,9899" },
+    { "AvailabilityExactlyShown", availabilityText, 99.99, '.', "99.99" },
+    { "AvailabilityBelowSixDigits", availabilityText, 99.5, ',', "99,5" },
+    { "AvailabilityAlmostAHundred", availabilityText, 99.9999999, '.', "99.9999" },
 };
 
-class PlanNumber : public ::testing::TestWithParam<TextCase> { };
+class PlanFigure : public ::testing::TestWithParam<TextCase> { };
 
-TEST_P(PlanNumber, HasSixSignificantDigitsAndTheRunsSeparator)
+TEST_P(PlanFigure, HasSixSignificantDigitsAndTheRunsSeparator)
 {
     const TextCase& c = GetParam();
-    EXPECT_EQ(planNumberText(c.value, c.separator), c.expected);
+    EXPECT_EQ(c.format(c.value, c.separator), c.expected);
 }
-INSTANTIATE_TEST_SUITE_P(Figures, PlanNumber, ::testing::ValuesIn(kFigures), testing::RowName());
-
-// An availability is rounded down: a hop short of 99.999 % never reads 99.999.
-const TextCase kAvailabilities[] = {
-    { "JustShortOfTheObjective", 99.99899, '.', "99.9989" },
-    { "RoundingDownAtTheLastDigit", 99.98996, ',', "99,9899" },
-    { "ExactlyShown", 99.99, '.', "99.99" },
-    { "BelowSixDigits", 99.5, ',', "99,5" },
-    { "AlmostAHundred", 99.9999999, '.', "99.9999" },
-};
-
-class Availability : public ::testing::TestWithParam<TextCase> { };
-
-TEST_P(Availability, IsRoundedDown)
-{
-    const TextCase& c = GetParam();
-    EXPECT_EQ(availabilityText(c.value, c.separator), c.expected);
-}
-INSTANTIATE_TEST_SUITE_P(Percentages, Availability, ::testing::ValuesIn(kAvailabilities), testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Figures, PlanFigure, ::testing::ValuesIn(kFigures), testing::RowName());
 
 TEST(PlanText, BoundedPercentagesShowTheBoundCrossed)
 {
