@@ -11,18 +11,6 @@ namespace {
 
 using namespace kestrano;
 
-/// One whole recalculation pass from the initial texts, formatting included.
-void BM_Calculate(benchmark::State& state)
-{
-    HeadlessForm window(',');
-    window.create();
-    for (auto _ : state) {
-        window.form().Calculate("ComboBoxF");
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_Calculate);
-
 /// A keystroke: the change event of the frequency field with a new text.
 void BM_KeystrokeInFrequency(benchmark::State& state)
 {

@@ -59,20 +59,19 @@ std::vector<CsvRecord> readAll(std::string_view input, CsvRecord& header, bool& 
     return records;
 }
 
-/// Whether each physical line (1-based; [0] unused) holds anything: LF ends
-/// a line, a CR before it belongs to the line end, the file's BOM is skipped.
+/// Whether each physical line (1-based; [0] unused) holds anything: a line
+/// ends at LF, CRLF or a CR that no LF follows; the file's BOM is skipped.
 std::vector<bool> nonEmptyLines(std::string_view input)
 {
     std::vector<bool> lines { false };
     if (input.starts_with("\xEF\xBB\xBF"))
         input.remove_prefix(3);
     while (!input.empty()) {
-        const auto end = input.find('\n');
-        std::string_view line = input.substr(0, end);
-        if (end != std::string_view::npos && line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.push_back(!line.empty());
-        input = end == std::string_view::npos ? std::string_view {} : input.substr(end + 1);
+        const auto end = input.find_first_of("\r\n");
+        lines.push_back(end != 0);
+        if (end == std::string_view::npos)
+            break;
+        input.remove_prefix(end + (input.substr(end, 2) == "\r\n" ? 2 : 1));
     }
     return lines;
 }

@@ -20,21 +20,6 @@ namespace {
 
 using namespace kestrano;
 
-/// One whole recalculation pass from the initial texts, formatting included.
-void BM_CalculatePass(benchmark::State& state)
-{
-    HeadlessForm window(',');
-    window.create();
-    for (auto _ : state) {
-        window.form().Calculate("ComboBoxF");
-        benchmark::ClobberMemory();
-    }
-    // The CSV report needs the same counters on every benchmark.
-    state.counters["passes_per_row"] = 1;
-    state.counters["jobs"] = 1;
-}
-BENCHMARK(BM_CalculatePass);
-
 const bench::RealisticBatch& theBatch()
 {
     static const bench::RealisticBatch batch = bench::realisticBatch(20000);

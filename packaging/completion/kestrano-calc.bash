@@ -40,6 +40,7 @@ _kestrano_calc_value()
 {
     case $(_kestrano_calc_value_name "$1" "$2") in
         FILE) _filedir ;;
+        LANG) COMPREPLY=($(compgen -W "en cs" -- "$3")) ;;
         C) COMPREPLY=($(compgen -W ", ." -- "$3")) ;;
         FIELD=*)
             [[ $3 == *=* ]] && return # the range

@@ -5,10 +5,9 @@
 
 namespace kestrano::cli {
 
-void appendCsvCell(std::string& out, std::string_view cell, char delimiter)
+void appendCsvCell(std::string& out, std::string_view cell)
 {
-    const char special[] = { delimiter, '"', '\r', '\n' };
-    if (cell.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos) {
+    if (cell.find_first_of(",;\t\"\r\n") == std::string_view::npos) {
         out += cell;
         return;
     }
@@ -27,7 +26,7 @@ std::string RowWriter::header() const
         return {};
     std::string line;
     for (const std::string& name : passedThroughNames) {
-        appendCsvCell(line, name, delimiter);
+        appendCsvCell(line, name);
         line += delimiter;
     }
     const std::vector<std::string_view> names = computedColumnNames(sets);
@@ -59,7 +58,7 @@ void RowWriter::appendRow(std::string& out, std::span<const std::string_view> pa
         else {
             if (!first)
                 out += delimiter;
-            appendCsvCell(out, text, delimiter);
+            appendCsvCell(out, text);
         }
         first = false;
     };

@@ -25,18 +25,19 @@ struct RowWriter {
 
     // Appends one row: the passed-through cells, then the link's values, or
     // empty values for a row that could not be read (`link` null), then the
-    // error text. CSV cells are quoted when they hold the delimiter, a quote
-    // or a line break (RFC 4180); a JSON line holds the same texts as
+    // error text. CSV cells are quoted when they hold a delimiter, a quote
+    // or a line break (RFC 4180, see appendCsvCell); a JSON line holds the same texts as
     // strings, named as the header names them.
-    //   CSV, ',' : A,1 | 10500 | 0,5 ... -> "A,1",10500,...,"0,5",...
+    //   CSV, ';' : A,1 | 10500 | 0,5 ... -> "A,1";10500;...;"0,5";...
     //   JSONL    : {"id":"A,1","freq":"10500",...,"error":""}
     void appendRow(std::string& out, std::span<const std::string_view> passedThrough, const LinkResult* link,
         std::string_view error) const;
 };
 
-/// A CSV cell as written: quoted, with quotes doubled, when it holds the
-/// delimiter, a quote, CR or LF.
-///   "5,8" with ',' -> "\"5,8\""     "5,8" with ';' -> "5,8"     "a\"b" -> "\"a\"\"b\""
-void appendCsvCell(std::string& out, std::string_view cell, char delimiter);
+/// A CSV cell as written: quoted, with quotes doubled, when it holds any
+/// of the delimiters ",", ";" and tab, a quote, CR or LF, so that whichever
+/// delimiter a reader guesses, the cell reads back whole.
+///   "5,8" -> "\"5,8\""     "a;b" -> "\"a;b\""     "a\"b" -> "\"a\"\"b\""     "58" -> "58"
+void appendCsvCell(std::string& out, std::string_view cell);
 
 } // namespace kestrano::cli

@@ -4,6 +4,7 @@
 #include "csv_reader.h"
 #include "finished_rows.h"
 #include "link_plan.h"
+#include "ordered_workers.h"
 
 namespace kestrano::cli {
 
@@ -64,7 +65,8 @@ BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostrea
                                    : -1);
     };
 
-    OrderedWorkers workers(options.jobs, work, deliver);
+    OrderedWorkers<RowChunk> workers(options.jobs, work, deliver);
+    finished.noteThreads(workers);
     RowChunk chunk;
     CsvRecord record;
     while (hasHeader && reader.next(record)) {
@@ -77,7 +79,10 @@ BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostrea
     if (chunk.count > 0)
         workers.push(std::move(chunk));
     workers.finish();
-    return finished.finish();
+    const BatchOutcome outcome = finished.finish();
+    if (reader.unendedLine() > 0)
+        err << "kestrano-calc: line " << reader.unendedLine() << " has no line end; the file may be incomplete\n";
+    return outcome;
 }
 
 } // namespace kestrano::cli

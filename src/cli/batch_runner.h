@@ -33,7 +33,4 @@ enum class BatchOutcome { AllRowsRan, SomeRowFailed, UnusableHeader };
 // `err`.
 BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostream& out, std::ostream& err);
 
-/// Rows handed to one worker at a time.
-inline constexpr std::size_t kRowsPerChunk = 256;
-
 } // namespace kestrano::cli

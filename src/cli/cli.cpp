@@ -5,16 +5,14 @@
 #include "command_line.h"
 #include "field_report.h"
 #include "form_design.h"
+#include "input_file.h"
+#include "io_error.h"
 #include "link_plan.h"
 #include "link_session.h"
 #include "locale_separator.h"
 #include "processor_count.h"
 #include "sweep_runner.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 namespace kestrano::cli {
@@ -99,18 +97,9 @@ int runBatchFile(
         options.inputBytes = environment.standardInputBytes;
         return status(runBatch(*environment.standardInput, options, out, err));
     }
-    std::error_code ignored;
-    if (std::filesystem::is_directory(file, ignored)) {
-        err << "kestrano-calc: cannot read " << file << ": it is a directory\n";
-        return status(ExitStatus::BadCommandLine);
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        err << "kestrano-calc: cannot read " << file << ": " << std::strerror(errno) << '\n';
-        return status(ExitStatus::BadCommandLine);
-    }
-    if (std::filesystem::is_regular_file(file, ignored))
-        options.inputBytes = std::filesystem::file_size(file, ignored);
+    InputFile input(file);
+    std::istream in(&input);
+    options.inputBytes = input.regularFileSize();
     return status(runBatch(in, options, out, err));
 }
 
@@ -126,14 +115,7 @@ int runSweepLine(const CommandLine& line, const BatchOptions& options, std::ostr
     return status(runSweep(line.sweeps, fixed, options, out, err));
 }
 
-} // namespace
-
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
-{
-    return run(args, out, err, Environment {});
-}
-
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Environment& environment)
+int runModes(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Environment& environment)
 {
     ParseResult parsed = parseCommandLine(args);
     if (!parsed.commandLine) {
@@ -151,6 +133,31 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (!line.sweeps.empty())
         return runSweepLine(line, batchOptions(line, separator, environment), out, err);
     return runSingle(line, separator, out, err);
+}
+
+} // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    return run(args, out, err, Environment {});
+}
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Environment& environment)
+{
+    try {
+        // A write that fails stops the run at once, however many rows are left.
+        out.exceptions(out.exceptions() | std::ios::badbit);
+        const int result = runModes(args, out, err, environment);
+        out.flush();
+        return result;
+    }
+    catch (const IoError& error) {
+        err << "kestrano-calc: " << error.what() << '\n';
+    }
+    catch (const std::ios_base::failure&) {
+        err << "kestrano-calc: cannot write the output\n";
+    }
+    return status(ExitStatus::ReadOrWriteFailed);
 }
 
 } // namespace kestrano::cli

@@ -9,7 +9,7 @@
 namespace kestrano::cli {
 
 /// Exit statuses of kestrano-calc.
-enum class ExitStatus : int { Ok = 0, ActionFailed = 1, BadCommandLine = 2 };
+enum class ExitStatus : int { Ok = 0, ActionFailed = 1, BadCommandLine = 2, ReadOrWriteFailed = 3 };
 
 /// What the process gives kestrano-calc besides its arguments.
 struct Environment {
@@ -22,10 +22,14 @@ struct Environment {
 // from the window just after creation, runs the actions in order and prints
 // every field. An action whose handler fails prints "error: <message>." to
 // `err` and the next action still runs. A malformed command line prints
-// the one problem and a hint to --help.
+// the one problem and a hint to --help. A failed read of the input or
+// write of `out` stops the run with one line on `err` naming the stream and
+// the system's reason; `out` gets badbit in its exceptions() for that.
 //   {"freq=5800"}            -> ComboBoxDPar 164,6 ...; status 0
 //   {"ComboBoxDPar="}        -> "error: Floating point division by zero."; status 1
 //   {"--bogus"}              -> "kestrano-calc: unknown option --bogus" on `err`; status 2
+//   {"--help"}, `out` on a full disk
+//                            -> "kestrano-calc: cannot write standard output: No space left on device"; status 3
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Environment& environment);
 

@@ -2,7 +2,7 @@
 
 #include "form_design.h"
 #include "option_parser.h"
-#include "sweep_runner.h"
+#include "sweep.h"
 
 #include <algorithm>
 #include <charconv>
@@ -179,14 +179,24 @@ linkplan::PlanTexts CommandLine::planTextViews() const
 
 ParseResult parseCommandLine(const std::vector<std::string>& args)
 {
-    const std::vector<const OptionSpec*> options = optionsOf(Program::Calc);
+    return parseCommandLine(args, Program::Calc);
+}
+
+ParseResult parseCommandLine(const std::vector<std::string>& args, Program program)
+{
+    const std::vector<const OptionSpec*> options = optionsOf(program);
     const OptionParse parse = parseOptions(options, args);
     if (!parse.problem.empty())
         return problem(parse.problem);
     CommandLine line;
-    for (const GivenOption& option : parse.options)
+    for (const GivenOption& option : parse.options) {
+        if ((option.spec->programs & static_cast<unsigned>(Program::Calc)) == 0) {
+            line.ownOptions.push_back(option);
+            continue;
+        }
         if (std::string why = take(line, option); !why.empty())
             return problem(std::move(why));
+    }
     for (const std::string& operand : parse.operands)
         if (std::string why = takeAction(line, operand); !why.empty())
             return problem(std::move(why));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "option_parser.h"
 #include "plan_inputs.h"
 #include "sweep.h"
 
@@ -40,6 +41,9 @@ struct CommandLine {
     /// their place in linkplan::planInputFields().
     std::array<std::optional<std::string>, linkplan::kPlanInputCount> planTexts;
     std::vector<std::string> planSources; ///< each planning argument as given
+    /// Options of the program that parsed the line which kestrano-calc does
+    /// not have (kestrano-report's -o), in the order given, for it to read.
+    std::vector<GivenOption> ownOptions;
 
     /// Whether the hop is planned: --plan, or a planning input given or
     /// swept. (A batch also plans when its header names a planning input.)
@@ -68,6 +72,10 @@ struct ParseResult {
 //   {"rain_rate=4o"}          -> problem "rain_rate: '4o' is not a number"
 //   {"--separator=5"}         -> problem "--separator=5: ..." (a digit cannot separate decimals)
 ParseResult parseCommandLine(const std::vector<std::string>& args);
+
+/// The same for another program that describes links as kestrano-calc does:
+/// its options of its own are left in CommandLine::ownOptions.
+ParseResult parseCommandLine(const std::vector<std::string>& args, Program program);
 
 /// The usage text, with every field's quantity and unit.
 std::string usageText();

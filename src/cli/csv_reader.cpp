@@ -2,6 +2,7 @@
 
 #include "csv_record_parser.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kestrano::cli {
@@ -9,29 +10,9 @@ namespace kestrano::cli {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::array<char, 3> kDelimiters = { ',', ';', '\t' };
 
 } // namespace
-
-char detectDelimiter(std::string_view headerLine)
-{
-    constexpr std::array<char, 3> kCandidates = { ',', ';', '\t' };
-    std::array<std::size_t, 3> counts {};
-    std::array<std::size_t, 3> firstAt {};
-    firstAt.fill(std::string_view::npos);
-    bool quoted = false;
-    for (std::size_t i = 0; i < headerLine.size(); ++i) {
-        if (headerLine[i] == '"')
-            quoted = !quoted;
-        for (std::size_t k = 0; k < kCandidates.size(); ++k)
-            if (!quoted && headerLine[i] == kCandidates[k] && counts[k]++ == 0)
-                firstAt[k] = i;
-    }
-    std::size_t best = 0;
-    for (std::size_t k = 1; k < kCandidates.size(); ++k)
-        if (counts[k] > counts[best] || (counts[k] == counts[best] && firstAt[k] < firstAt[best]))
-            best = k;
-    return kCandidates[best];
-}
 
 CsvReader::CsvReader(std::istream& in, CsvLimits limits)
     : m_lines(in, limits.maxRecordBytes)
@@ -61,10 +42,63 @@ bool CsvReader::readHeader(CsvRecord& header)
     PhysicalLine first;
     if (!nextNonEmptyLine(first))
         return false;
-    m_delimiter = detectDelimiter(first.text);
+    m_delimiter = chooseDelimiter(first);
     readRecord(std::move(first), header);
     m_headerCells = header.cells.size();
     return true;
+}
+
+char CsvReader::chooseDelimiter(const PhysicalLine& first)
+{
+    std::vector<CsvRecordParser> parsers(kDelimiters.begin(), kDelimiters.end());
+    std::array<std::size_t, kDelimiters.size()> firstSeen {};
+    std::string_view text = first.text;
+    for (std::size_t k = 0; k < kDelimiters.size(); ++k) {
+        parsers[k].feed(text);
+        firstSeen[k] = text.find(kDelimiters[k]);
+    }
+    // A quoted cell that one of the candidates leaves open takes in the next
+    // lines; they are read again as the header record once the delimiter is known.
+    const auto anyOpen = [&] {
+        return std::any_of(parsers.begin(), parsers.end(), [](const CsvRecordParser& p) { return p.insideQuotes(); });
+    };
+    std::vector<PhysicalLine> more;
+    std::size_t bytes = first.text.size();
+    LineEnd ending = first.ending;
+    PhysicalLine line;
+    while (anyOpen() && ending != LineEnd::None && more.size() + 1 < m_limits.maxRecordLines
+        && bytes < m_limits.maxRecordBytes && m_lines.next(line)) {
+        for (std::size_t k = 0; k < kDelimiters.size(); ++k) {
+            if (firstSeen[k] == std::string_view::npos && line.text.find(kDelimiters[k]) != std::string::npos)
+                firstSeen[k] = bytes + line.text.find(kDelimiters[k]);
+            if (parsers[k].insideQuotes()) {
+                parsers[k].appendLineBreak(lineEndText(ending));
+                parsers[k].feed(line.text);
+            }
+        }
+        bytes += line.text.size();
+        ending = line.ending;
+        more.push_back(std::move(line));
+    }
+    while (!more.empty()) {
+        m_lines.pushBack(std::move(more.back()));
+        more.pop_back();
+    }
+
+    std::size_t best = 0;
+    const auto score = [&](std::size_t k) {
+        parsers[k].finish();
+        return std::pair(parsers[k].problem().empty(), parsers[k].cells().size());
+    };
+    auto bestScore = score(0);
+    for (std::size_t k = 1; k < kDelimiters.size(); ++k) {
+        const auto candidate = score(k);
+        if (candidate > bestScore || (candidate == bestScore && firstSeen[k] < firstSeen[best])) {
+            best = k;
+            bestScore = candidate;
+        }
+    }
+    return kDelimiters[best];
 }
 
 bool CsvReader::next(CsvRecord& record)
@@ -122,6 +156,8 @@ void CsvReader::readRecord(PhysicalLine first, CsvRecord& record)
     if (overlong)
         record.problem = "row longer than " + std::to_string(m_limits.maxRecordBytes) + " bytes";
     record.lastLine = m_lineNumber;
+    if ((more.empty() ? first.ending : more.back().ending) == LineEnd::None)
+        m_unendedLine = record.lastLine;
 }
 
 } // namespace kestrano::cli

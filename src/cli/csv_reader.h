@@ -27,11 +27,13 @@ struct CsvLimits {
 
 // Reads CSV as spreadsheets write it, one record at a time, so memory stays
 // flat however long the input:
-// - a UTF-8 byte-order mark is skipped; lines end in LF or CRLF; empty
+// - a UTF-8 byte-order mark is skipped; lines end in LF, CRLF or CR; empty
 //   lines are skipped;
-// - the delimiter is the one of ",", ";" and tab that the header line
-//   holds most often outside quotes (on a tie, the first of them; ","
-//   when it holds none);
+// - the delimiter is the one of ",", ";" and tab that splits the header
+//   record into the most cells without a quoting error, each candidate
+//   reading quotes as CsvRecordParser does (so a quoted header cell may
+//   hold another candidate, or a line break); on a tie, the one seen
+//   first; "," when the header holds none;
 // - cells are split by CsvRecordParser.
 // Every physical line that is not empty belongs to exactly one record. A
 // record whose quotes go wrong (a quote never closed, text after a closing
@@ -41,6 +43,7 @@ struct CsvLimits {
 // more cells than the header is malformed too.
 //   "id;freq\r\n7;\"5,8\"\r\n" -> delimiter ';', header id, freq; record 7, 5,8
 //   "a,b\n1,\"x\n2,y\n"         -> record 1, x (line 2: "unbalanced quote in column 2"); record 2, y
+//   "id,\"a;b;c\"\r1,2"          -> delimiter ',', header id, a;b;c; record 1, 2; unendedLine() 2
 class CsvReader {
 public:
     explicit CsvReader(std::istream& in, CsvLimits limits = {});
@@ -53,21 +56,23 @@ public:
     char delimiter() const { return m_delimiter; }
     bool hadByteOrderMark() const { return m_byteOrderMark; }
     std::uint64_t bytesRead() const { return m_lines.bytesRead(); }
+    /// The number of the input's last line when it had no line end (the
+    /// file may have been cut off while it was written); 0 when it had one.
+    std::size_t unendedLine() const { return m_unendedLine; }
 
 private:
     bool nextNonEmptyLine(PhysicalLine& line);
     void readRecord(PhysicalLine first, CsvRecord& record);
+    char chooseDelimiter(const PhysicalLine& first);
 
     LineSource m_lines;
     CsvLimits m_limits;
     std::size_t m_lineNumber = 0;
     std::size_t m_headerCells = 0;
+    std::size_t m_unendedLine = 0;
     char m_delimiter = ',';
     bool m_byteOrderMark = false;
     bool m_started = false;
 };
-
-/// The delimiter of a header line (see CsvReader).
-char detectDelimiter(std::string_view headerLine);
 
 } // namespace kestrano::cli

@@ -4,6 +4,7 @@
 #include "link_plan.h"
 #include "ordered_workers.h"
 #include "progress_line.h"
+#include "row_chunk.h"
 
 #include <cstdint>
 #include <ostream>
@@ -24,8 +25,18 @@ class FinishedRows {
 public:
     FinishedRows(std::ostream& out, std::ostream& err, bool progress)
         : m_out(out)
+        , m_err(err)
         , m_progress(err, progress)
     {
+    }
+
+    /// Says once when fewer threads than asked could start:
+    ///   "kestrano-calc: could start only 2 of 8 threads (Resource temporarily unavailable); going on with 2"
+    void noteThreads(const OrderedWorkers<RowChunk>& workers)
+    {
+        if (!workers.startProblem().empty())
+            m_err << "kestrano-calc: could start only " << workers.threadsWorking() << " of " << workers.threadsAsked()
+                  << " threads (" << workers.startProblem() << "); going on with " << workers.threadsWorking() << '\n';
     }
 
     /// `fraction` of the work done once this chunk is written, or negative when unknown.
@@ -49,6 +60,7 @@ public:
 
 private:
     std::ostream& m_out;
+    std::ostream& m_err;
     ProgressLine m_progress;
     std::uint64_t m_rowsDone = 0;
     std::uint64_t m_rowsFailed = 0;

@@ -11,6 +11,8 @@ std::string_view lineEndText(LineEnd end)
         return "\n";
     case LineEnd::CrLf:
         return "\r\n";
+    case LineEnd::Cr:
+        return "\r";
     case LineEnd::None:
         break;
     }
@@ -44,6 +46,16 @@ bool LineSource::fill()
     return true;
 }
 
+bool LineSource::takeLfAfterCr()
+{
+    if (m_begin == m_end && !fill())
+        return false;
+    if (m_buffer[m_begin] != '\n')
+        return false;
+    ++m_begin;
+    return true;
+}
+
 bool LineSource::next(PhysicalLine& line)
 {
     if (!m_pushedBack.empty()) {
@@ -61,26 +73,24 @@ bool LineSource::next(PhysicalLine& line)
         any = true;
         const char* start = m_buffer.data() + m_begin;
         const std::size_t available = m_end - m_begin;
-        const void* newline = std::memchr(start, '\n', available);
+        const void* lf = std::memchr(start, '\n', available);
+        const std::size_t untilLf
+            = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : available;
+        const void* cr = std::memchr(start, '\r', untilLf);
+        const void* end = cr != nullptr ? cr : lf;
         const std::size_t length
-            = newline != nullptr ? static_cast<std::size_t>(static_cast<const char*>(newline) - start) : available;
+            = end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - start) : available;
         const std::size_t room = m_maxLineBytes > line.text.size() ? m_maxLineBytes - line.text.size() : 0;
         line.text.append(start, length < room ? length : room);
         line.truncated = line.truncated || length > room;
         m_begin += length;
-        if (newline != nullptr) {
+        if (end != nullptr) {
             ++m_begin;
-            line.ending = LineEnd::Lf;
+            line.ending = cr == nullptr ? LineEnd::Lf : takeLfAfterCr() ? LineEnd::CrLf : LineEnd::Cr;
             break;
         }
     }
-    if (!any)
-        return false;
-    if (line.ending == LineEnd::Lf && !line.text.empty() && line.text.back() == '\r' && !line.truncated) {
-        line.text.pop_back();
-        line.ending = LineEnd::CrLf;
-    }
-    return true;
+    return any;
 }
 
 } // namespace kestrano::cli

@@ -11,9 +11,9 @@
 namespace kestrano::cli {
 
 /// How a physical line ended.
-enum class LineEnd { None, Lf, CrLf };
+enum class LineEnd { None, Lf, CrLf, Cr };
 
-/// The bytes of a line end: "", "\n" or "\r\n".
+/// The bytes of a line end: "", "\n", "\r\n" or "\r".
 std::string_view lineEndText(LineEnd end);
 
 /// One physical line of input: its bytes without the line end, and the line
@@ -25,8 +25,8 @@ struct PhysicalLine {
 };
 
 // Reads a stream line by line through a fixed buffer, so that a line never
-// costs more memory than the limit, however long it is. A line ends at LF;
-// a CR right before the LF belongs to the line end. Lines handed back with
+// costs more memory than the limit, however long it is. A line ends at LF,
+// at CRLF or at a CR that no LF follows (as some old spreadsheets end lines). Lines handed back with
 // pushBack() come out again first, the last pushed first.
 class LineSource {
 public:
@@ -41,6 +41,8 @@ public:
 
 private:
     bool fill();
+    /// After a CR: takes an LF that follows it, also from the next buffer.
+    bool takeLfAfterCr();
 
     std::istream& m_in;
     std::size_t m_maxLineBytes;

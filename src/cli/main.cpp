@@ -1,6 +1,7 @@
 #include "cli.h"
+#include "input_file.h"
+#include "output_sink.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -8,11 +9,15 @@
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // Standard input and output go through checked reads and writes, so that
+    // a broken one ends the run with status 3 instead of passing for success.
+    kestrano::cli::InputFile input(STDIN_FILENO, "standard input");
+    std::istream in(&input);
+    kestrano::cli::OutputSink output(STDOUT_FILENO, "standard output");
+    std::ostream out(&output);
     kestrano::cli::Environment environment;
-    environment.standardInput = &std::cin;
-    struct stat input { };
-    if (fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode))
-        environment.standardInputBytes = static_cast<std::uint64_t>(input.st_size);
+    environment.standardInput = &in;
+    environment.standardInputBytes = input.regularFileSize();
     environment.errorIsTerminal = isatty(STDERR_FILENO) == 1;
-    return kestrano::cli::run(args, std::cout, std::cerr, environment);
+    return kestrano::cli::run(args, out, std::cerr, environment);
 }

@@ -11,6 +11,7 @@ const std::vector<OptionSpec>& allOptions()
             .valueName = "C",
             .help = "decimal separator of the results (default: the locale's); one\n"
                     "printable ASCII character, not a digit, sign, E, e or blank",
+            .programs = kCalcAndReport,
             .helpShowsEquals = true },
         { .name = "--json",
             .excludes = { "--batch", "--sweep" },
@@ -27,15 +28,18 @@ const std::vector<OptionSpec>& allOptions()
         { .name = "--batch",
             .valueName = "FILE",
             .excludes = { "--sweep" },
-            .help = "compute one link per row of a CSV file (- for standard input)" },
+            .help = "compute one link per row of a CSV file (- for standard input)",
+            .programs = kCalcAndReport },
         { .name = "--strict",
             .needsOneOf = { "--batch" },
-            .help = "with --batch: a column that names no input field is an error" },
+            .help = "with --batch: a column that names no input field is an error",
+            .programs = kCalcAndReport },
         { .name = "--sweep",
             .valueName = "FIELD=START:STOP:STEP",
             .repeatable = true,
             .help = "one link per value START, START+STEP, ... up to STOP (decimal\n"
-                    "point or comma); a second --sweep is nested inside the first" },
+                    "point or comma); a second --sweep is nested inside the first",
+            .programs = kCalcAndReport },
         { .name = "--jsonl",
             .needsOneOf = { "--batch", "--sweep" },
             .help = "with --batch or --sweep: one JSON object per row instead of CSV" },
@@ -44,7 +48,23 @@ const std::vector<OptionSpec>& allOptions()
             .needsOneOf = { "--batch", "--sweep" },
             .help = "rows computed in parallel (default: one per processor); the\n"
                     "rows are written in input order" },
-        { .name = "--help", .shortName = "-h", .help = "show this text" },
+        { .name = "--output",
+            .shortName = "-o",
+            .valueName = "FILE",
+            .help = "the report: FILE.pdf (one A4 page per link, fonts embedded)\n"
+                    "or FILE.svg (one link)",
+            .programs = static_cast<unsigned>(Program::Report) },
+        { .name = "--lang",
+            .valueName = "LANG",
+            .help = "en (English, the default) or cs (Czech, with the window's captions)",
+            .programs = static_cast<unsigned>(Program::Report) },
+        { .name = "--date",
+            .valueName = "YYYY-MM-DD",
+            .help = "the date on the pages and in the PDF; without it the report\n"
+                    "carries none unless SOURCE_DATE_EPOCH is set, so the same\n"
+                    "input always gives the same bytes",
+            .programs = static_cast<unsigned>(Program::Report) },
+        { .name = "--help", .shortName = "-h", .help = "show this text", .programs = kCalcAndReport },
     };
     return kOptions;
 }

@@ -8,7 +8,11 @@
 namespace kestrano::cli {
 
 /// The programs that read a command line; an option says which offer it.
-enum class Program : unsigned { Calc = 1U << 0 };
+enum class Program : unsigned { Calc = 1U << 0, Report = 1U << 1 };
+
+/// Options that both programs read the same way.
+inline constexpr unsigned kCalcAndReport
+    = static_cast<unsigned>(Program::Calc) | static_cast<unsigned>(Program::Report);
 
 /// One option as every program declares it: its grammar, how it goes with
 /// other options, and its --help text. Parsing, --help, the manual page's

@@ -18,6 +18,10 @@ public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     ProgressLine(std::ostream& terminal, bool enabled, Clock clock = std::chrono::steady_clock::now);
+    /// Clears the line, also when a run stops on an error.
+    ~ProgressLine() { finish(); }
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
 
     /// `fraction` of the work done, between 0 and 1, or negative when unknown.
     void update(std::uint64_t rows, double fraction);

@@ -117,4 +117,12 @@ SweepParse parseSweep(std::string_view argument)
     return { sweep, {} };
 }
 
+std::uint64_t sweepRows(const std::vector<Sweep>& sweeps)
+{
+    std::uint64_t rows = 1;
+    for (const Sweep& sweep : sweeps)
+        rows *= sweep.count;
+    return rows;
+}
+
 } // namespace kestrano::cli

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrano::cli {
 
@@ -40,5 +41,8 @@ struct SweepParse {
 // Refused: a missing or unknown field, a number that is not one, a step of
 // zero or one that leads away from STOP, more than kMaxSweepRows values.
 SweepParse parseSweep(std::string_view argument);
+
+/// Rows that these sweeps make (the product of their counts).
+std::uint64_t sweepRows(const std::vector<Sweep>& sweeps);
 
 } // namespace kestrano::cli

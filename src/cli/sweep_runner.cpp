@@ -2,18 +2,11 @@
 
 #include "finished_rows.h"
 #include "link_plan.h"
+#include "ordered_workers.h"
 
 #include <algorithm>
 
 namespace kestrano::cli {
-
-std::uint64_t sweepRows(const std::vector<Sweep>& sweeps)
-{
-    std::uint64_t rows = 1;
-    for (const Sweep& sweep : sweeps)
-        rows *= sweep.count;
-    return rows;
-}
 
 BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const SweepFixed& fixed, const BatchOptions& options,
     std::ostream& out, std::ostream& err)
@@ -53,7 +46,8 @@ BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const SweepFixed& fixed,
         finished.take(chunk, static_cast<double>(finished.rowsDone() + chunk.count) / static_cast<double>(total));
     };
 
-    OrderedWorkers workers(options.jobs, work, deliver);
+    OrderedWorkers<RowChunk> workers(options.jobs, work, deliver);
+    finished.noteThreads(workers);
     for (std::uint64_t first = 0; first < total; first += kRowsPerChunk) {
         RowChunk chunk;
         chunk.first = first;

@@ -26,7 +26,4 @@ struct SweepFixed {
 BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const SweepFixed& fixed, const BatchOptions& options,
     std::ostream& out, std::ostream& err);
 
-/// Rows that these sweeps make (the product of their counts).
-std::uint64_t sweepRows(const std::vector<Sweep>& sweeps);
-
 } // namespace kestrano::cli

@@ -1,6 +1,6 @@
 #include "form_design.h"
 
-#include "control_names.h"
+#include "form_control_names.h"
 #include "link_calculator.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control_names.h"
+#include "form_control_names.h"
 #include "link_form.h"
 #include "memory_form.h"
 

@@ -55,6 +55,7 @@ public:
     std::string joinedErrors() const;
 
     const FieldAccess& fields() const { return m_form.fields(); }
+    FieldAccess& fields() { return m_form.fields(); }
     /// The link values the last pass stored.
     const LinkState& state() const { return m_form.state(); }
 

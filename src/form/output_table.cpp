@@ -1,6 +1,6 @@
 #include "output_table.h"
 
-#include "control_names.h"
+#include "form_control_names.h"
 #include "form_design.h"
 #include "link_calculator.h"
 

@@ -102,8 +102,9 @@ public:
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override;
     QList<QAccessibleInterface*> rowHeaderCells() const override;
-    int columnIndex() const override { return m_column; }
-    int rowIndex() const override { return m_row; }
+    /// Data columns and rows count from 0 after the header column and row.
+    int columnIndex() const override { return m_column - 1; }
+    int rowIndex() const override { return m_row - 1; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
@@ -146,7 +147,7 @@ public:
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        return cellAt(index / kColumns, index % kColumns);
+        return cellInGrid(index / kColumns, index % kColumns);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
@@ -170,12 +171,16 @@ public:
         const QModelIndex current = grid()->currentIndex();
         if (!grid()->hasFocus() || !current.isValid())
             return nullptr;
-        return cellAt(current.row() + 1, current.column() + 1);
+        return cellAt(current.row(), current.column());
     }
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override
+    /// A radius, by data row and column: the headers are not data.
+    QAccessibleInterface* cellAt(int row, int column) const override { return cellInGrid(row + 1, column + 1); }
+
+    /// Any cell, headers included, by the grid's own row and column.
+    QAccessibleInterface* cellInGrid(int row, int column) const
     {
         if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
             return nullptr;
@@ -190,15 +195,21 @@ public:
     {
         QList<QAccessibleInterface*> cells;
         for (const QModelIndex& index : grid()->selectionModel()->selectedIndexes())
-            cells << cellAt(index.row() + 1, index.column() + 1);
+            cells << cellAt(index.row(), index.column());
         return cells;
     }
-    QString columnDescription(int column) const override { return grid()->cell(column, 0); }
-    QString rowDescription(int row) const override { return grid()->cell(0, row); }
+    QString columnDescription(int column) const override
+    {
+        return column >= 0 && column < columnCount() ? grid()->cell(column + 1, 0) : QString();
+    }
+    QString rowDescription(int row) const override
+    {
+        return row >= 0 && row < rowCount() ? grid()->cell(0, row + 1) : QString();
+    }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return kColumns; }
-    int rowCount() const override { return kRows; }
+    int columnCount() const override { return kColumns - 1; }
+    int rowCount() const override { return kRows - 1; }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -220,16 +231,16 @@ QAccessibleInterface* GridCellAccessible::parent() const
 
 QList<QAccessibleInterface*> GridCellAccessible::columnHeaderCells() const
 {
-    if (m_row == 0)
+    if (role() != QAccessible::Cell)
         return {};
-    return { m_table->cellAt(0, m_column) };
+    return { m_table->cellInGrid(0, m_column) };
 }
 
 QList<QAccessibleInterface*> GridCellAccessible::rowHeaderCells() const
 {
-    if (m_column == 0)
+    if (role() != QAccessible::Cell)
         return {};
-    return { m_table->cellAt(m_row, 0) };
+    return { m_table->cellInGrid(m_row, 0) };
 }
 
 } // namespace

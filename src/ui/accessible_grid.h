@@ -6,10 +6,12 @@ namespace kestrano {
 
 class StringGrid;
 
-// The grid as a screen reader reads it: a table of 2 rows by 5 columns
-// addressed as the calculation addresses its cells, row 0 and column 0 the
-// headers, (0, 0) the corner ("Zóna"). A radius cell is selectable and
-// claims the focus only while it is the current cell of the focused grid.
+// The grid as a screen reader reads it: a table of one row of four radii,
+// each with its column header (the zone number) and its row header
+// ("Poloměr"). Its ten children are the grid's cells row by row, the corner
+// ("Zóna") and the headers included, but rows, columns and cellAt() count
+// the radii alone. A radius cell is selectable and claims the focus only
+// while it is the current cell of the focused grid.
 QAccessibleInterface* makeAccessibleGrid(StringGrid* grid);
 
 } // namespace kestrano

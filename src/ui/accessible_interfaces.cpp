@@ -1,17 +1,21 @@
 #include "accessible_interfaces.h"
 
 #include "accessible_grid.h"
+#include "accessible_text.h"
 #include "input_combo_box.h"
 #include "output_box.h"
 #include "pb_label.h"
 #include "string_grid.h"
 #include "url_label.h"
+#include "window_layout.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
+
+#include <algorithm>
+#include <string>
 
 namespace kestrano {
 
@@ -85,76 +89,45 @@ public:
     }
 };
 
-// A text that the user reads and never edits, with its characters for a
-// screen reader to step through.
-class ReadOnlyTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    using QAccessibleWidget::QAccessibleWidget;
+/// A computed figure that the keyboard reaches with an assistive technology.
+bool isFigureStop(const QObject* label)
+{
+    const std::string name = label->objectName().toStdString();
+    const auto stops = layout::assistiveStops();
+    return qobject_cast<const TUrlLabel*>(label) == nullptr
+        && std::find(stops.begin(), stops.end(), name) != stops.end();
+}
 
-    virtual QString shownText() const = 0;
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name) {
-            const QString name = widget()->accessibleName();
-            return name.isEmpty() ? shownText() : name;
-        }
-        if (kind == QAccessible::Value)
-            return shownText();
-        return QAccessibleWidget::text(kind);
-    }
-
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override { }
-    void removeSelection(int) override { }
-    void setSelection(int, int, int) override { }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override { }
-    QString text(int start, int end) const override { return shownText().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(shownText().size()); }
-    QRect characterRect(int offset) const override
-    {
-        const QString shown = shownText();
-        const QFontMetrics metrics(widget()->font());
-        const int left = metrics.horizontalAdvance(shown.left(offset));
-        const int width = offset < shown.size() ? metrics.horizontalAdvance(shown.at(offset)) : 0;
-        return { widget()->mapToGlobal(QPoint(left, 0)), QSize(width, widget()->height()) };
-    }
-    int offsetAtPoint(const QPoint& point) const override
-    {
-        const QString shown = shownText();
-        const QFontMetrics metrics(widget()->font());
-        const int x = widget()->mapFromGlobal(point).x();
-        for (int offset = 0; offset < shown.size(); ++offset)
-            if (metrics.horizontalAdvance(shown.left(offset + 1)) > x)
-                return offset;
-        return -1;
-    }
-    void scrollToSubstring(int, int) override { }
-    QString attributes(int, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-};
+QAccessible::Role captionRole(const TPBLabel* label)
+{
+    if (qobject_cast<const TUrlLabel*>(label) != nullptr)
+        return QAccessible::Link;
+    // A result reads like an output box: a read-only text named by its caption.
+    if (isFigureStop(label))
+        return QAccessible::EditableText;
+    return QAccessible::StaticText;
+}
 
 // A caption, a computed figure or a hyperlink: its caption is its text and
 // its value; its name is the accessible name when one is set.
 class CaptionAccessible : public ReadOnlyTextAccessible {
 public:
     explicit CaptionAccessible(TPBLabel* label)
-        : ReadOnlyTextAccessible(
-            label, qobject_cast<TUrlLabel*>(label) != nullptr ? QAccessible::Link : QAccessible::StaticText)
+        : ReadOnlyTextAccessible(label, QAccessible::StaticText)
     {
+    }
+
+    // Asked each time: a label is read before it has its control name.
+    QAccessible::Role role() const override { return captionRole(label()); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (role() == QAccessible::EditableText) {
+            state.editable = false;
+            state.readOnly = true;
+        }
+        return state;
     }
 
     TPBLabel* label() const { return static_cast<TPBLabel*>(widget()); }
@@ -186,26 +159,6 @@ public:
     }
 };
 
-// An output box: a text field that shows a result, disabled and read-only.
-// (Qt reports every line edit as editable.)
-class OutputBoxAccessible : public ReadOnlyTextAccessible {
-public:
-    explicit OutputBoxAccessible(QLineEdit* edit)
-        : ReadOnlyTextAccessible(edit, QAccessible::EditableText)
-    {
-    }
-
-    QString shownText() const override { return static_cast<QLineEdit*>(widget())->text(); }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = false;
-        state.readOnly = true;
-        return state;
-    }
-};
-
 class ErrorBoxAccessible : public QAccessibleWidget {
 public:
     explicit ErrorBoxAccessible(QMessageBox* box)
@@ -218,7 +171,7 @@ public:
         const auto* box = static_cast<QMessageBox*>(widget());
         if (kind == QAccessible::Name)
             return box->windowTitle();
-        if (kind == QAccessible::Description || kind == QAccessible::Value)
+        if (kind == QAccessible::Value)
             return box->text();
         return QAccessibleWidget::text(kind);
     }
@@ -240,7 +193,9 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
     if (className == QLatin1String("kestrano::TPBLabel") || className == QLatin1String("kestrano::TUrlLabel"))
         return new CaptionAccessible(static_cast<TPBLabel*>(object));
     if (className == QLatin1String("kestrano::OutputBox"))
-        return new OutputBoxAccessible(static_cast<OutputBox*>(object));
+        return makeOutputBoxAccessible(static_cast<OutputBox*>(object));
+    if (className == QLatin1String("kestrano::ComboLineEdit"))
+        return makeInputTextAccessible(static_cast<QLineEdit*>(object));
     if (className == QLatin1String("kestrano::StringGrid"))
         return makeAccessibleGrid(static_cast<StringGrid*>(object));
     if (className == QLatin1String("QMessageBox"))

@@ -1,9 +1,11 @@
 #include "error_box.h"
 
+#include "accessible_names.h"
 #include "error_text.h"
 #include "form_design.h"
 #include "utf8_text.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -15,6 +17,10 @@ std::unique_ptr<QMessageBox> makeErrorBox(QWidget* owner, std::string_view messa
         fromUtf8(errorBoxText(message)), QMessageBox::Ok, owner);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
+    // A screen reader hears the text once as the alert's, then which field
+    // was being edited; the owner's focus is in that field.
+    const QWidget* edited = owner != nullptr ? owner->focusWidget() : QApplication::focusWidget();
+    box->setAccessibleDescription(spokenErrorContext(edited != nullptr ? edited->accessibleName() : QString()));
     return box;
 }
 

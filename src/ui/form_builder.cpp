@@ -1,7 +1,7 @@
 #include "form_builder.h"
 
+#include "accessible_names.h"
 #include "bottom_anchor.h"
-#include "control_names.h"
 #include "form_design.h"
 #include "input_combo_box.h"
 #include "logo_picture.h"
@@ -11,6 +11,7 @@
 #include "url_label.h"
 #include "url_settings.h"
 #include "utf8_text.h"
+#include "window_control_names.h"
 #include "window_layout.h"
 
 #include <QGroupBox>
@@ -160,36 +161,29 @@ private:
         }
     }
 
-    QString captionOf(std::string_view label) const
-    {
-        if (label.empty())
-            return {};
-        QString caption = static_cast<TPBLabel*>(m_widgets.at(std::string(label)))->caption();
-        if (caption.endsWith(QLatin1Char(':')))
-            caption.chop(1);
-        return caption;
-    }
-
     // A screen reader hears each field by its caption, the station where two
     // fields share a caption, and the unit: "Parabola Dmin, anténa 1, cm".
-    // The caption label points to the field it names (its buddy); a figure
-    // that shares its caption with a box is named by it all the same.
+    // The caption label points to the field it names (its buddy) and carries
+    // the same name, so a reader that names a field by its label says the
+    // same; a figure that shares its caption with a box is named alike.
     void setAccessibleNames()
     {
         for (const layout::FieldCaption& entry : layout::fieldCaptions()) {
             QWidget* field = m_widgets.at(std::string(entry.field));
             auto* caption = static_cast<TPBLabel*>(m_widgets.at(std::string(entry.captionLabel)));
-            QString words = captionOf(entry.captionLabel);
-            if (entry.station != 0)
-                words += QStringLiteral(", anténa %1").arg(entry.station);
+            if (caption->buddy() == nullptr)
+                caption->setBuddy(field);
             QWidget* textBox = nullptr;
             if (auto* box = qobject_cast<InputComboBox*>(field))
                 textBox = box->lineEdit();
-            auto name = [field, textBox, words](const QString& unitText) {
-                const QString text = unitText.isEmpty() ? words : words + QStringLiteral(", ") + unitText;
+            const int station = entry.station;
+            auto name = [field, textBox, caption, station](const QString& unitText) {
+                const QString text = spokenFieldName(caption->caption(), station, unitText);
                 field->setAccessibleName(text);
                 if (textBox != nullptr)
                     textBox->setAccessibleName(text);
+                if (caption->buddy() == field)
+                    caption->setAccessibleName(text);
             };
             if (entry.unitLabel.empty()) {
                 name({});
@@ -201,8 +195,6 @@ private:
                 if (entry.unitLabel == c::LabelEIRP1 || entry.unitLabel == c::LabelEIRP2)
                     QObject::connect(unit, &TPBLabel::captionChanged, field, name);
             }
-            if (caption->buddy() == nullptr)
-                caption->setBuddy(field);
             QString description;
             if (const auto* input = design::findInput(entry.field))
                 description = fromUtf8(input->quantity);
@@ -212,7 +204,9 @@ private:
             if (textBox != nullptr)
                 textBox->setAccessibleDescription(description);
         }
-        m_widgets.at(std::string(c::StringGrid1))->setAccessibleName(fromUtf8(design::kGroupBoxCaption));
+        QWidget* grid = m_widgets.at(std::string(c::StringGrid1));
+        grid->setAccessibleName(fromUtf8(design::kGroupBoxCaption));
+        grid->setAccessibleDescription(spokenGridDescription());
         m_widgets.at(std::string(c::Image1))->setAccessibleName(QStringLiteral("Kestrano"));
     }
 

@@ -1,12 +1,14 @@
 #include "main_window.h"
 
 #include "accessible_interfaces.h"
+#include "assistive_stops.h"
 #include "control_names.h"
 #include "form_design.h"
 #include "input_combo_box.h"
 #include "locale_separator.h"
 #include "utf8_text.h"
 #include "window_colours.h"
+#include "window_control_names.h"
 #include "window_layout.h"
 
 #include <QApplication>
@@ -80,6 +82,7 @@ TForm1::TForm1(WindowOptions options)
     applyWindowColours(*m_client, palette());
     m_fields.index(*this);
     wireEvents();
+    new AssistiveStops(m_fields, this);
 
     const int clientWidth = m_scale(layout::kClientWidth);
     resize(clientWidth, m_scale(layout::kClientHeight) + menuBarHeight(*bar, clientWidth));

@@ -3,6 +3,7 @@
 #include "field_access.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -218,6 +219,28 @@ void StringGrid::setCell(int column, int row, const QString& text)
     else {
         item(0, column - 1)->setText(text);
     }
+}
+
+// Entering the grid, a screen reader hears the current cell, as it does when
+// the current cell moves. The cell's child index counts the header row and
+// column, as Qt counts them for a table with both headers.
+void StringGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableWidget::focusInEvent(event);
+    if (!QAccessible::isActive())
+        return;
+    // After the grid's own focus event, which Qt sends once this returns.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QModelIndex current = currentIndex();
+            if (!hasFocus() || !current.isValid())
+                return;
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild((current.row() + 1) * (columnCount() + 1) + current.column() + 1);
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
 }
 
 void StringGrid::updateGeometries()

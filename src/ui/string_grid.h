@@ -40,6 +40,7 @@ public:
 
 protected:
     void updateGeometries() override;
+    void focusInEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:

@@ -1,6 +1,9 @@
 #include "url_label.h"
 
+#include "window_colours.h"
+
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -29,9 +32,9 @@ TUrlLabel::TUrlLabel(QWidget* parent)
     , m_open(desktopUrlOpener())
     , m_report(standardErrorReporter(this))
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    setPalette(colours);
+    QPalette linkPalette = palette();
+    linkPalette.setColor(QPalette::WindowText, colours::link(linkPalette));
+    setPalette(linkPalette);
     QFont own = font();
     own.setBold(false);
     own.setItalic(false);
@@ -67,6 +70,24 @@ void TUrlLabel::mouseReleaseEvent(QMouseEvent* event)
     TPBLabel::mouseReleaseEvent(event);
     if (clicked)
         activate();
+}
+
+} // namespace kestrano
+
+namespace kestrano {
+
+void TUrlLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        activate();
+        event->accept();
+        return;
+    default:
+        TPBLabel::keyPressEvent(event);
+    }
 }
 
 } // namespace kestrano

@@ -43,6 +43,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    /// Enter or Space opens the address, when the label has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString m_url;

@@ -1,12 +1,12 @@
 #include "window_colours.h"
 
-#include "control_names.h"
 #include "form_design.h"
 #include "logo_picture.h"
 #include "logo_variant.h"
 #include "pb_label.h"
 #include "url_label.h"
 #include "utf8_text.h"
+#include "window_control_names.h"
 #include "window_layout.h"
 
 #include <QLineEdit>
@@ -107,15 +107,18 @@ void applyWindowColours(QWidget& window, const QPalette& palette)
     for (auto* label : window.findChildren<TUrlLabel*>())
         setTextColour(*label, QPalette::WindowText, link);
 
-    // Disabled, yet on the window colour of a box, with readable grey text.
+    // Disabled, yet on the window colour of a box, with readable grey text;
+    // enabled for an assistive technology, they look the same.
     const QColor grey = colours::outputText(palette);
     for (const design::OutputField& field : design::outputEdits()) {
         auto* edit = window.findChild<QLineEdit*>(fromUtf8(field.name));
         if (edit == nullptr)
             continue;
         QPalette own = edit->palette();
-        own.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
-        own.setColor(QPalette::Disabled, QPalette::Text, grey);
+        for (const QPalette::ColorGroup group : { QPalette::Disabled, QPalette::Active, QPalette::Inactive }) {
+            own.setColor(group, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
+            own.setColor(group, QPalette::Text, grey);
+        }
         edit->setPalette(own);
     }
 

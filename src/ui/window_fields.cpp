@@ -1,10 +1,10 @@
 #include "window_fields.h"
 
-#include "control_names.h"
 #include "input_combo_box.h"
 #include "pb_label.h"
 #include "string_grid.h"
 #include "utf8_text.h"
+#include "window_control_names.h"
 
 #include <QLineEdit>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "window_layout.h"
 
-#include "control_names.h"
+#include "window_control_names.h"
 
 #include <algorithm>
 #include <array>
@@ -100,6 +100,23 @@ constexpr std::array<std::string_view, 12> kTabOrder = {
     c::ComboBoxTowerHeight,
 };
 
+constexpr std::array<std::string_view, 14> kAssistiveStops = {
+    c::EditE1,
+    c::LabelFI1,
+    c::EditLoss,
+    c::EditIntenzity,
+    c::LabelIntenzity,
+    c::EditE2,
+    c::LabelFI2,
+    c::LabelTowerDev,
+    c::EditRezerva,
+    c::EditRxLevel,
+    c::LabelRxLevVolt,
+    c::LabelRestVal,
+    c::UrlLabel1,
+    c::UrlLabel2,
+};
+
 constexpr std::array<std::string_view, 6> kRedCaptions
     = { c::Label5, c::Label15, c::Label17, c::Label18, c::Label19, c::Label29 };
 
@@ -141,6 +158,11 @@ std::span<const Placement> placements()
 std::span<const std::string_view> tabOrder()
 {
     return kTabOrder;
+}
+
+std::span<const std::string_view> assistiveStops()
+{
+    return kAssistiveStops;
 }
 
 bool isRedCaption(std::string_view name)

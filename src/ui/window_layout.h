@@ -24,6 +24,12 @@ std::span<const Placement> placements();
 /// The keyboard order: Tab visits exactly these controls, in this order.
 std::span<const std::string_view> tabOrder();
 
+/// The results a keyboard reaches after the designed keyboard order while an
+/// assistive technology is active, in reading order: the output boxes and
+/// the computed figures (the EIRP units are part of their boxes' names),
+/// then the two hyperlinks.
+std::span<const std::string_view> assistiveStops();
+
 /// Captions drawn in red.
 bool isRedCaption(std::string_view name);
 

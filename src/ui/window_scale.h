@@ -24,7 +24,6 @@ public:
     }
 
     int operator()(int designPixels) const;
-    int fontTextHeight() const { return m_textHeight; }
     bool isIdentity() const;
 
 private:

@@ -1,4 +1,5 @@
 #include "batch_fixture.h"
+#include "batch_output.h"
 #include "csv_reader.h"
 #include "link_session.h"
 
@@ -101,6 +102,26 @@ TEST(BatchOutput, AValueHoldingTheDelimiterIsQuoted)
     EXPECT_EQ(outputRows(r.out)[0].at("rain"), "0,5");
 }
 
+TEST(BatchOutput, ACellHoldingAnyDelimiterQuoteOrLineBreakIsQuoted)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        { "5800", "5800" },
+        { "", "" },
+        { "0,5", "\"0,5\"" },
+        { "Hill; north", "\"Hill; north\"" },
+        { "a\tb", "\"a\tb\"" },
+        { "Mast \"B\"", "\"Mast \"\"B\"\"\"" },
+        { "two\nlines", "\"two\nlines\"" },
+        { "cr\rend", "\"cr\rend\"" },
+        { "1,225E4", "\"1,225E4\"" },
+    };
+    for (const auto& [cell, written] : cases) {
+        std::string out;
+        appendCsvCell(out, cell);
+        EXPECT_EQ(out, written) << cell;
+    }
+}
+
 TEST(BatchOutput, JsonLinesHoldTheSameTextsUnderTheSameNames)
 {
     const BatchRun r = runBatchText("id;dish1\n\"7\"\"\";0\n", { "--jsonl" });
@@ -164,12 +185,53 @@ TEST(BatchInput, AnOutputFileReadsBackToItself)
     EXPECT_EQ(again.out, first.out);
 }
 
-TEST(BatchInput, AMissingFileIsACommandLineError)
+TEST(BatchInput, HostileHeadersAndLineEndsReadBackToTheSameOutput)
 {
-    const BatchRun r = runWithInput("", { "--batch", "/nonexistent/links.csv" });
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "kestrano-calc: cannot read /nonexistent/links.csv: No such file or directory\n");
-    EXPECT_EQ(runWithInput("", { "--batch", "." }).err, "kestrano-calc: cannot read .: it is a directory\n");
+    struct ReadBackCase {
+        const char* name;
+        std::string input;
+        std::size_t rows;
+        const char* column; ///< a column of the first output row, named as the input names it
+        const char* value; ///< its cell there
+    };
+    const ReadBackCase cases[] = {
+        { "header cell holding semicolons", "\"a;b;c;d\",freq,dist\nx,5800,12000\n", 1, "a;b;c;d", "x" },
+        { "header cell holding tabs and a line break", "\"n\to\tt\ne\";freq\nx;18000\n", 1, "n\to\tt\ne", "x" },
+        { "cells holding every delimiter", "site\tdish1\n\"A;1,2\"\t60\n\"B\tC\"\t\n", 2, "site", "A;1,2" },
+        { "CR line ends", "id;freq;rain\r1;5800;0,5\r2;6000;1\r", 2, "rain", "0,5" },
+    };
+    for (const ReadBackCase& c : cases) {
+        const BatchRun first = runBatchText(c.input);
+        const std::vector<Row> rows = outputRows(first.out);
+        ASSERT_EQ(rows.size(), c.rows) << c.name << ":\n" << first.out;
+        ASSERT_EQ(rows[0].count(c.column), 1U) << c.name << ":\n" << first.out;
+        EXPECT_EQ(rows[0].at(c.column), c.value) << c.name;
+        const BatchRun again = runBatchText(first.out);
+        EXPECT_EQ(again.out, first.out) << c.name;
+        EXPECT_EQ(again.status, first.status) << c.name;
+    }
+}
+
+TEST(BatchInput, ALastLineWithoutLineEndIsReadAndNoted)
+{
+    const BatchRun r = runBatchText("id;freq\n1;5800\n2;6000");
+    const std::vector<Row> rows = outputRows(r.out);
+    ASSERT_EQ(rows.size(), 2U) << r.out;
+    EXPECT_EQ(rows[1].at("freq"), "6000");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "kestrano-calc: line 3 has no line end; the file may be incomplete\n");
+    EXPECT_EQ(runBatchText("id;freq\n1;5800\n").err, "");
+}
+
+TEST(BatchInput, AFileThatCannotBeReadIsAReadError)
+{
+    const BatchRun missing = runWithInput("", { "--batch", "/nonexistent/links.csv" });
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "kestrano-calc: cannot read /nonexistent/links.csv: No such file or directory\n");
+    const BatchRun directory = runWithInput("", { "--batch", "." });
+    EXPECT_EQ(directory.status, 3);
+    EXPECT_EQ(directory.err, "kestrano-calc: cannot read .: Is a directory\n");
 }
 
 /// Rows of every kind: plain, with dish edits, failing, malformed, quoted.

@@ -23,7 +23,13 @@ struct CsvCase {
     char delimiter;
     std::vector<std::string> header;
     std::vector<Record> records;
+    std::size_t unendedLine = 0; ///< the last line, when it has no line end
 };
+
+/// A quoted cell whose line end "\r\n" is split between two reads of the
+/// line source's 64 KiB buffer: it must stay one line end.
+const std::string kBeforeTheLongCell = "id,note\n1,\"";
+const std::string kLongCell = std::string(65535 - kBeforeTheLongCell.size(), 'x') + "\r\ny";
 
 const CsvCase kCases[] = {
     { "CommaHeader", "freq,dist\n5800,12000\n", ',', { "freq", "dist" }, { { 2, 2, { "5800", "12000" } } } },
@@ -32,13 +38,32 @@ const CsvCase kCases[] = {
     { "MostFrequentDelimiterWins", "a;b;c,d\n1;2;3,4\n", ';', { "a", "b", "c,d" }, { { 2, 2, { "1", "2", "3,4" } } } },
     { "TieGoesToTheFirstSeen", "a;b,c\n1;2,3\n", ';', { "a", "b,c" }, { { 2, 2, { "1", "2,3" } } } },
     { "QuotedDelimiterInHeaderIsNotCounted", "\"a;b\",c\n1,2\n", ',', { "a;b", "c" }, { { 2, 2, { "1", "2" } } } },
+    { "QuotedHeaderCellHoldingMoreOfAnotherDelimiter", "\"a;b;c;d\",freq,dist\n1,2,3\n", ',',
+        { "a;b;c;d", "freq", "dist" }, { { 2, 2, { "1", "2", "3" } } } },
+    { "QuotedHeaderCellHoldingTabsAndALineBreak", "\"x\ty\tz\nw\tv\";freq\n1;2\n", ';', { "x\ty\tz\nw\tv", "freq" },
+        { { 3, 3, { "1", "2" } } } },
+    { "QuoteInsideAnUnquotedHeaderCellIsText", "dish 12\";freq,x;dist\n1;2;3\n", ';', { "dish 12\"", "freq,x", "dist" },
+        { { 2, 2, { "1", "2", "3" } } } },
+    { "CandidateThatBreaksTheQuotesLoses", "\"a,b\";\"c,d\"\n1;2\n", ';', { "a,b", "c,d" },
+        { { 2, 2, { "1", "2" } } } },
     { "SingleColumn", "freq\n5800\n", ',', { "freq" }, { { 2, 2, { "5800" } } } },
     { "ByteOrderMarkSkipped",
         "\xEF\xBB\xBF"
         "freq;dist\n1;2\n",
         ';', { "freq", "dist" }, { { 2, 2, { "1", "2" } } } },
     { "CrLfLineEnds", "freq,dist\r\n1,2\r\n3,4", ',', { "freq", "dist" },
-        { { 2, 2, { "1", "2" } }, { 3, 3, { "3", "4" } } } },
+        { { 2, 2, { "1", "2" } }, { 3, 3, { "3", "4" } } }, 3 },
+    { "CrOnlyLineEnds", "freq;dist\r1;2\r\r3;4\r", ';', { "freq", "dist" },
+        { { 2, 2, { "1", "2" } }, { 4, 4, { "3", "4" } } } },
+    { "MixedLineEnds", "a\rb\nc\r\nd\n", ',', { "a" }, { { 2, 2, { "b" } }, { 3, 3, { "c" } }, { 4, 4, { "d" } } } },
+    { "CrInAQuotedCellIsKept", "id,note\r1,\"a\rb\"\r2,c\r", ',', { "id", "note" },
+        { { 2, 3, { "1", "a\rb" } }, { 4, 4, { "2", "c" } } } },
+    { "CrLfSplitBetweenTwoReads", kBeforeTheLongCell + kLongCell + "\"\n2,z\n", ',', { "id", "note" },
+        { { 2, 3, { "1", kLongCell } }, { 4, 4, { "2", "z" } } } },
+    { "LastLineWithoutLineEnd", "freq\n5800\n6000", ',', { "freq" }, { { 2, 2, { "5800" } }, { 3, 3, { "6000" } } },
+        3 },
+    { "HeaderWithoutLineEnd", "freq;dist", ';', { "freq", "dist" }, {}, 1 },
+    { "UnendedLastLineInsideAQuotedCell", "a,b\n1,\"x\ny\"", ',', { "a", "b" }, { { 2, 3, { "1", "x\ny" } } }, 3 },
     { "QuotedDelimiterQuoteAndLineBreak", "id;note\n1;\"a;b \"\"x\"\"\r\nc\"\n2;z\n", ';', { "id", "note" },
         { { 2, 3, { "1", "a;b \"x\"\r\nc" } }, { 4, 4, { "2", "z" } } } },
     { "EmptyQuotedCellAndEmptyCells", "a,b,c\n\"\",,\n", ',', { "a", "b", "c" }, { { 2, 2, { "", "", "" } } } },
@@ -85,6 +110,7 @@ TEST_P(CsvReading, GivesTheRecordsOfTheLines)
         EXPECT_EQ(records[i].cells, c.records[i].cells) << "record " << i;
         EXPECT_EQ(records[i].problem, c.records[i].problem) << "record " << i;
     }
+    EXPECT_EQ(reader.unendedLine(), c.unendedLine);
 }
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, CsvReading, ::testing::ValuesIn(kCases), [](const auto& info) { return std::string(info.param.name); });

@@ -13,12 +13,15 @@ set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 foreach(path
         ${CMAKE_INSTALL_BINDIR}/kestrano
         ${CMAKE_INSTALL_BINDIR}/kestrano-calc
+        ${CMAKE_INSTALL_BINDIR}/kestrano-report
         ${CMAKE_INSTALL_DATADIR}/applications/${APP_ID}.desktop
         ${CMAKE_INSTALL_DATADIR}/metainfo/${APP_ID}.metainfo.xml
         ${icons}/scalable/apps/${APP_ID}.svg
         ${CMAKE_INSTALL_MANDIR}/man1/kestrano.1.gz
         ${CMAKE_INSTALL_MANDIR}/man1/kestrano-calc.1.gz
+        ${CMAKE_INSTALL_MANDIR}/man1/kestrano-report.1.gz
         ${CMAKE_INSTALL_DATADIR}/bash-completion/completions/kestrano-calc
+        ${CMAKE_INSTALL_DATADIR}/bash-completion/completions/kestrano-report
         ${CMAKE_INSTALL_DATADIR}/doc/kestrano/copyright
         ${CMAKE_INSTALL_DATADIR}/doc/kestrano/changelog.gz)
     if(NOT EXISTS ${PREFIX}/${path})

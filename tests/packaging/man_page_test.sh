@@ -29,12 +29,17 @@ columns=$(printf '%s\n' "$help" | awk '/^Result columns/ { on = 1; next }
 planning=$(printf '%s\n' "$help" | awk '/^Planning (inputs|columns)/ { on = 1; next }
                                          on && /^  [a-z]/ { print $1 }
                                          on && !/^  / { on = 0 }')
-examples=$(printf '%s\n' "$help" | sed -n '/^Examples:/,/^$/s/^  \(kestrano-calc .*\)/\1/p')
-[ -n "$options" ] && [ -n "$fields" ] && [ -n "$columns" ] && [ -n "$planning" ] && [ -n "$examples" ] ||
-    { echo "FAIL: found no options, fields, result columns, planning names or examples in --help"; exit 1; }
+examples=$(printf '%s\n' "$help" | sed -n '/^Examples:/,/^$/s/^  \(kestrano-[a-z]* .*\)/\1/p')
+# A program that lists no result columns (kestrano-report) has none to check.
+if printf '%s\n' "$help" | grep -q '^Result columns'; then
+    [ -n "$columns" ] || { echo "FAIL: found no result columns in --help"; exit 1; }
+    columns="$columns error"
+fi
+[ -n "$options" ] && [ -n "$fields" ] && [ -n "$examples" ] ||
+    { echo "FAIL: found no options, fields or examples in --help"; exit 1; }
 
 missing=0
-for word in $options $fields $columns $planning error; do
+for word in $options $fields $columns $planning; do
     if ! printf '%s\n' "$text" | grep -qwF -e "$word"; then
         echo "FAIL: $word (in --help) is not in $page"
         missing=$((missing + 1))

@@ -10,134 +10,18 @@ all the same way. Exits 77 (skipped) with a message when any of them cannot
 start here; 1 with the list of faults when a check fails.
 """
 
-import ctypes
 import os
-import re
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 import warnings
 
+from atspi_session import Processes, Skip, SKIPPED, find_application, focus_window, import_atspi, start_desktop, \
+    wait_for, walk
+
 # libatspi 2.46 marks get_action_name deprecated before its successor exists.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
-
-SKIPPED = 77
-
-
-class Skip(Exception):
-    pass
-
-
-def wait_for(check, what, seconds=15):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = check()
-        if found:
-            return found
-        time.sleep(0.05)
-    raise Skip(what + " did not come up")
-
-
-def find_libexec(name):
-    for folder in ("/usr/libexec", "/usr/lib/at-spi2-core", "/usr/lib/at-spi2"):
-        path = os.path.join(folder, name)
-        if os.access(path, os.X_OK):
-            return path
-    raise Skip(name + " not found (Debian package at-spi2-core)")
-
-
-class Processes:
-    """Started processes, ended by their process ids in reverse order."""
-
-    def __init__(self):
-        self.started = []
-
-    def start(self, args, env, stdout=subprocess.DEVNULL):
-        process = subprocess.Popen(args, env=env, stdout=stdout, stderr=subprocess.DEVNULL)
-        self.started.append(process)
-        return process
-
-    def end(self):
-        for process in reversed(self.started):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-
-
-def free_display():
-    number = 99
-    while os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
-        number += 1
-    return f":{number}"
-
-
-def start_desktop(processes, runtime_dir):
-    """An X display, a D-Bus session and the AT-SPI bus with its registry."""
-    for tool in ("Xvfb", "xdpyinfo", "xwininfo", "xprop", "dbus-daemon", "dbus-send"):
-        if shutil.which(tool) is None:
-            raise Skip(tool + " not found")
-    env = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir)
-    env.pop("AT_SPI_BUS_ADDRESS", None)
-    env["DISPLAY"] = free_display()
-    processes.start(["Xvfb", env["DISPLAY"], "-screen", "0", "1024x768x24", "-nolisten", "tcp"], env)
-    wait_for(lambda: subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0, "Xvfb")
-
-    bus = processes.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env, subprocess.PIPE)
-    env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
-    if not env["DBUS_SESSION_BUS_ADDRESS"]:
-        raise Skip("the D-Bus session did not start")
-
-    processes.start([find_libexec("at-spi-bus-launcher"), "--launch-immediately", "--a11y=1"], env)
-
-    def a11y_bus():
-        reply = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
-                                "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=env, capture_output=True, text=True)
-        return reply.stdout.strip() if reply.returncode == 0 else None
-
-    a11y = wait_for(a11y_bus, "the AT-SPI bus")
-    processes.start([find_libexec("at-spi2-registryd")], dict(env, AT_SPI_BUS_ADDRESS=a11y))
-
-    def registry():
-        reply = subprocess.run(["dbus-send", "--bus=" + a11y, "--print-reply=literal", "--dest=org.freedesktop.DBus",
-                                "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
-                                "string:org.a11y.atspi.Registry"], env=env, capture_output=True, text=True)
-        return "true" in reply.stdout
-
-    wait_for(registry, "the AT-SPI registry")
-    return env, a11y
-
-
-def focus_window(env, pid):
-    """Gives the program's window the keyboard focus, as a window manager would."""
-    window = None
-    tree = subprocess.run(["xwininfo", "-root", "-children"], env=env, capture_output=True, text=True).stdout
-    for match in re.finditer(r"^\s+(0x[0-9a-f]+)", tree, re.MULTILINE):
-        owner = subprocess.run(["xprop", "-id", match.group(1), "_NET_WM_PID"], env=env, capture_output=True, text=True)
-        if owner.stdout.strip().endswith(f"= {pid}"):
-            window = int(match.group(1), 16)
-            break
-    if window is None:
-        raise Skip("the window is not mapped")
-    x11 = ctypes.CDLL("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    display = ctypes.c_void_p(x11.XOpenDisplay(env["DISPLAY"].encode()))
-    x11.XSetInputFocus(display, ctypes.c_ulong(window), 2, 0)  # RevertToParent, CurrentTime
-    x11.XCloseDisplay(display)
-
-
-def walk(accessible):
-    yield accessible
-    for i in range(accessible.get_child_count()):
-        child = accessible.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child)
-
 
 class Reader:
     """What a screen reader hears of one object."""
@@ -171,9 +55,10 @@ class Reader:
 # Fields: role, name, value (the combo box's text box, or the object's own
 # text), and what the states must include and exclude. The program runs
 # under C.UTF-8, so numbers show a decimal point.
+# With a screen reader the results are read-only stops after the inputs.
 INPUT = ({"enabled", "sensitive", "editable", "focusable"}, set())
-OUTPUT = (set(), {"enabled", "sensitive", "editable", "focusable"})
-FIGURE = ({"enabled"}, {"editable", "focusable"})
+OUTPUT = ({"enabled", "sensitive", "focusable"}, {"editable"})
+FIGURE = ({"enabled", "focusable"}, {"editable"})
 FIELDS = [
     ("combo box", "Kmitočet, MHz", "10500", INPUT),
     ("combo box", "Parabola Dmin, anténa 1, cm", "90.95", INPUT),
@@ -183,10 +68,10 @@ FIELDS = [
     ("text", "EIRP, anténa 1, W", "7.9433", OUTPUT),
     ("text", "EIRP, anténa 2, W", "7.9433", OUTPUT),
     ("text", "Rx Level, dBm", "-50.84", OUTPUT),
-    ("label", "Poloviční šířka svazku/-3dB, anténa 1", "1.1°", FIGURE),
-    ("label", "Odchylka pro -3dB", "3.84cm", FIGURE),
-    ("label", "od překážky", "4000m", FIGURE),
-    ("label", "Rx Level, dBµV", "56.14", FIGURE),
+    ("text", "Poloviční šířka svazku/-3dB, anténa 1", "1.1°", FIGURE),
+    ("text", "Odchylka pro -3dB", "3.84cm", FIGURE),
+    ("text", "od překážky", "4000m", FIGURE),
+    ("text", "Rx Level, dBµV", "56.14", FIGURE),
 ]
 
 
@@ -216,7 +101,8 @@ def check_tree(Atspi, app):
         states = reader.states(holder)
         if not present <= states or states & absent:
             faults.append(f"{name!r} has states {sorted(states)}")
-        if role != "label" and not reader.labelled_by(field):
+        # A figure beside a box shares the box's caption, which labels the box.
+        if (present, absent) != FIGURE and not reader.labelled_by(field):
             faults.append(f"no caption labels {name!r}")
 
     link = by_name.get(("link", "Kestrano e-shop"), [])
@@ -230,10 +116,22 @@ def check_tree(Atspi, app):
         cells = [grid[0].get_child_at_index(i) for i in range(grid[0].get_child_count())]
         names = [cell.get_name() for cell in cells]
         expected = ["Zóna", "1", "2", "3", "4", "Poloměr", "4.781", "6.761", "8.281", "9.562"]
+        table = grid[0].get_table_iface() if "Table" in grid[0].get_interfaces() else None
         if names != expected:
             faults.append(f"the grid's cells read {names}")
         elif cells[0].get_role_name() != "table column header":
             faults.append(f"the corner cell is a {cells[0].get_role_name()}")
+        elif table is None or (table.get_n_rows(), table.get_n_columns()) != (1, 4):
+            faults.append("the grid is not a table of one row of four radii")
+        else:
+            # The radii with their headers, as a screen reader looks them up.
+            found = [(table.get_accessible_at(0, c).get_name(), table.get_column_header(c).get_name(),
+                      table.get_row_header(0).get_name()) for c in range(4)]
+            wanted = [(radius, str(c + 1), "Poloměr") for c, radius in enumerate(expected[6:])]
+            if found != wanted:
+                faults.append(f"the radii and their headers read {found}")
+            if "m" not in grid[0].get_description().split(", ")[-1:]:
+                faults.append(f"the grid's description {grid[0].get_description()!r} gives no unit")
 
     names = [a.get_name() for a in objects if a.get_role_name() in ("combo box", "text") and a.get_name()]
     for role, name in {(a.get_role_name(), a.get_name()) for a in objects if a.get_role_name() == "combo box"}:
@@ -256,6 +154,50 @@ def check_focus(Atspi, app):
     return []
 
 
+def check_text_requests(Atspi, app):
+    """Every text box answers every boundary request at every offset, and
+    offsets outside its text, at once and consistently with its text."""
+    Atspi.set_timeout(2000, -1)  # milliseconds a request may take
+    B = Atspi.TextBoundaryType
+    boundaries = [B.CHAR, B.WORD_START, B.WORD_END, B.SENTENCE_START, B.SENTENCE_END, B.LINE_START, B.LINE_END]
+    requests = [("at", Atspi.Text.get_text_at_offset), ("before", Atspi.Text.get_text_before_offset),
+                ("after", Atspi.Text.get_text_after_offset)]
+    boxes = [a for a in walk(app) if a.get_role_name() == "text"]
+    if len(boxes) < 17:  # eleven inputs, six outputs
+        return [f"only {len(boxes)} text boxes to ask"]
+    faults = []
+    started = time.monotonic()
+    for box in boxes:
+        name = box.get_name()
+        count = Atspi.Text.get_character_count(box)
+        whole = Atspi.Text.get_text(box, 0, count)
+        for offset in [-5, -1] + list(range(count + 1)) + [count + 1, count + 1000]:
+            for boundary in boundaries:
+                for side, request in requests:
+                    asked = f"{name!r} {side} {offset} {boundary.value_nick}"
+                    try:
+                        piece = request(box, offset, boundary)
+                    except Exception as error:  # a timeout or a dropped connection
+                        return faults + [f"{asked}: no answer ({error})"]
+                    text, start, end = piece.content, piece.start_offset, piece.end_offset
+                    if not 0 <= offset <= count:
+                        if text:
+                            faults.append(f"{asked} outside the text gives {text!r}")
+                        continue
+                    if not (0 <= start <= end <= count and whole[start:end] == text):
+                        faults.append(f"{asked} gives {text!r} at {start}..{end} of {whole!r}")
+                    elif side == "at" and boundary != B.CHAR and count > 0 and not start <= offset <= end:
+                        faults.append(f"{asked} gives {text!r} at {start}..{end}, away from the offset")
+                    elif side == "at" and boundary == B.CHAR and text != whole[offset:offset + 1]:
+                        faults.append(f"{asked} gives {text!r}, not the character there")
+                    elif side == "at" and boundary in (B.LINE_START, B.LINE_END) and text != whole:
+                        faults.append(f"{asked} gives {text!r}, not the whole one-line text")
+    seconds = time.monotonic() - started
+    if seconds > 60:
+        faults.append(f"the text requests took {seconds:.0f} s")
+    return faults
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
     processes = Processes()
@@ -266,37 +208,24 @@ def main():
                 env, a11y = start_desktop(processes, runtime_dir)
                 os.environ.update(DISPLAY=env["DISPLAY"], DBUS_SESSION_BUS_ADDRESS=env["DBUS_SESSION_BUS_ADDRESS"],
                                   AT_SPI_BUS_ADDRESS=a11y, XDG_RUNTIME_DIR=runtime_dir)
-                try:
-                    import gi
-                    gi.require_version("Atspi", "2.0")
-                    from gi.repository import Atspi
-                except (ImportError, ValueError) as error:
-                    raise Skip(f"no AT-SPI client library ({error}; Debian packages python3-gi, gir1.2-atspi-2.0)")
-                Atspi.init()
+                Atspi = import_atspi()
                 program = processes.start([binary], dict(env, QT_QPA_PLATFORM="xcb",
                                                          QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8"))
-                desktop = Atspi.get_desktop(0)
-
-                def application():
-                    for i in range(desktop.get_child_count()):
-                        app = desktop.get_child_at_index(i)
-                        if app is not None and app.get_name() == "kestrano":
-                            return app
-                    return None
-
-                app = wait_for(application, "the program on the AT-SPI bus")
-                wait_for(lambda: any(w.get_role_name() == "frame" for w in walk(app)), "the window")
+                app = find_application(Atspi, "kestrano")
                 focus_window(env, program.pid)
             except Skip as reason:
                 print(f"SKIP: {reason}")
                 return SKIPPED
             faults = check_tree(Atspi, app) + check_focus(Atspi, app)
+            # Last, as a program that hangs in a text request answers nothing more.
+            faults += check_text_requests(Atspi, app)
     finally:
         processes.end()
     for fault in faults:
         print("FAIL: " + fault)
     if not faults:
-        print(f"PASS: {len(FIELDS)} fields, the hyperlink, the grid and the focus read as designed")
+        print(f"PASS: {len(FIELDS)} fields, the hyperlink, the grid, the focus and every text request read as "
+              "designed")
     return 1 if faults else 0
 
 

@@ -69,7 +69,7 @@ void Accessibility::fieldsSayWhatTheyAreAndShowTheirValue_data()
     QTest::addColumn<QString>("value");
     const int combo = QAccessible::ComboBox;
     const int text = QAccessible::EditableText;
-    const int label = QAccessible::StaticText;
+    const int figure = QAccessible::EditableText; // read-only, like an output box
     QTest::newRow("frequency") << "ComboBoxF" << combo << "Kmitočet, MHz"
                                << "10500";
     QTest::newRow("dish 1") << "ComboBoxDPar" << combo << "Parabola Dmin, anténa 1, cm"
@@ -86,15 +86,15 @@ void Accessibility::fieldsSayWhatTheyAreAndShowTheirValue_data()
                             << "7,9433";
     QTest::newRow("field strength") << "EditIntenzity" << text << "Intenzita pole, dBµV/m"
                                     << "69,8";
-    QTest::newRow("half beamwidth 1") << "LabelFI1" << label << "Poloviční šířka svazku/-3dB, anténa 1"
+    QTest::newRow("half beamwidth 1") << "LabelFI1" << figure << "Poloviční šířka svazku/-3dB, anténa 1"
                                       << "1,1°";
-    QTest::newRow("mast deviation") << "LabelTowerDev" << label << "Odchylka pro -3dB"
+    QTest::newRow("mast deviation") << "LabelTowerDev" << figure << "Odchylka pro -3dB"
                                     << "3,84cm";
-    QTest::newRow("rest of the path") << "LabelRestVal" << label << "od překážky"
+    QTest::newRow("rest of the path") << "LabelRestVal" << figure << "od překážky"
                                       << "4000m";
-    QTest::newRow("received level in dBuV") << "LabelRxLevVolt" << label << "Rx Level, dBµV"
+    QTest::newRow("received level in dBuV") << "LabelRxLevVolt" << figure << "Rx Level, dBµV"
                                             << "56,14";
-    QTest::newRow("field strength in V/m") << "LabelIntenzity" << label << "Intenzita pole"
+    QTest::newRow("field strength in V/m") << "LabelIntenzity" << figure << "Intenzita pole"
                                            << "0,00309V/m";
 }
 
@@ -106,6 +106,7 @@ void Accessibility::fieldsSayWhatTheyAreAndShowTheirValue()
     QFETCH(int, role);
     QFETCH(QString, name);
     QFETCH(QString, value);
+    const int figure = QAccessible::EditableText;
     WindowDriver driver;
     QAccessibleInterface* field = accessibleOf(driver, control.toStdString());
     QVERIFY(field != nullptr);
@@ -125,7 +126,7 @@ void Accessibility::fieldsSayWhatTheyAreAndShowTheirValue()
     QCOMPARE(characters->text(0, characters->characterCount()), value);
 
     // The caption on screen points to the field, or to the box it shares.
-    if (role != QAccessible::StaticText || control == QStringLiteral("LabelFI1")) {
+    if (role != figure || control == QStringLiteral("LabelFI1")) {
         const auto labels = field->relations(QAccessible::Label);
         QVERIFY2(!labels.isEmpty(), "no caption points to the field");
         QVERIFY(name.startsWith(labels.first().first->text(QAccessible::Name).remove(QLatin1Char(':'))));
@@ -177,14 +178,17 @@ void Accessibility::onlyTheFocusedObjectClaimsFocus()
     QCOMPARE(focusClaims(driver.window()), (QStringList { "Fresnelova zóna=", "4,781=4,781" }));
 }
 
+// The grid's ten cells are its children, headers included; as a table it
+// holds one row of four radii, each with its zone number as column header
+// and "Poloměr" as row header.
 void Accessibility::gridExposesEveryCellWithItsHeaders()
 {
     WindowDriver driver;
     QAccessibleInterface* grid = accessibleOf(driver, "StringGrid1");
     QAccessibleTableInterface* table = grid->tableInterface();
     QVERIFY(table != nullptr);
-    QCOMPARE(table->rowCount(), 2);
-    QCOMPARE(table->columnCount(), 5);
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->columnCount(), 4);
     QCOMPARE(grid->childCount(), 10);
     const QStringList expected = { "Zóna", "1", "2", "3", "4", "Poloměr", "4,781", "6,761", "8,281", "9,562" };
     for (int i = 0; i < 10; ++i) {
@@ -192,17 +196,26 @@ void Accessibility::gridExposesEveryCellWithItsHeaders()
         QCOMPARE(cell->text(QAccessible::Name), expected[i]);
         QCOMPARE(grid->indexOfChild(cell), i);
         QCOMPARE(cell->parent(), grid);
-        QCOMPARE(cell, table->cellAt(i / 5, i % 5));
     }
-    QCOMPARE(int(table->cellAt(0, 0)->role()), int(QAccessible::ColumnHeader));
-    QCOMPARE(int(table->cellAt(1, 0)->role()), int(QAccessible::RowHeader));
-    QCOMPARE(int(table->cellAt(1, 2)->role()), int(QAccessible::Cell));
-    QAccessibleTableCellInterface* radius = table->cellAt(1, 2)->tableCellInterface();
-    QCOMPARE(radius->columnHeaderCells().first()->text(QAccessible::Name), QStringLiteral("2"));
-    QCOMPARE(radius->rowHeaderCells().first()->text(QAccessible::Name), QStringLiteral("Poloměr"));
-    QCOMPARE(table->columnDescription(0), QStringLiteral("Zóna"));
-    QCOMPARE(table->rowDescription(1), QStringLiteral("Poloměr"));
-    QVERIFY(table->cellAt(1, 1)->rect().intersects(QRect(grid->rect())));
+    QCOMPARE(int(grid->child(0)->role()), int(QAccessible::ColumnHeader));
+    QCOMPARE(int(grid->child(5)->role()), int(QAccessible::RowHeader));
+    for (int column = 0; column < 4; ++column) {
+        QAccessibleInterface* radius = table->cellAt(0, column);
+        QCOMPARE(radius, grid->child(6 + column));
+        QCOMPARE(int(radius->role()), int(QAccessible::Cell));
+        QAccessibleTableCellInterface* cell = radius->tableCellInterface();
+        QCOMPARE(cell->rowIndex(), 0);
+        QCOMPARE(cell->columnIndex(), column);
+        QCOMPARE(cell->columnHeaderCells().first()->text(QAccessible::Name), QString::number(column + 1));
+        QCOMPARE(cell->rowHeaderCells().first()->text(QAccessible::Name), QStringLiteral("Poloměr"));
+        QCOMPARE(table->columnDescription(column), QString::number(column + 1));
+    }
+    QCOMPARE(table->rowDescription(0), QStringLiteral("Poloměr"));
+    QVERIFY(table->cellAt(1, 0) == nullptr);
+    QVERIFY(table->cellAt(0, 4) == nullptr);
+    QVERIFY(grid->child(1)->tableCellInterface()->columnHeaderCells().isEmpty());
+    QVERIFY(grid->text(QAccessible::Description).endsWith(QStringLiteral(", m")));
+    QVERIFY(table->cellAt(0, 0)->rect().intersects(QRect(grid->rect())));
 }
 
 void Accessibility::hyperlinksAreLinksThatCanBeActivated()
@@ -222,14 +235,21 @@ void Accessibility::hyperlinksAreLinksThatCanBeActivated()
     QCOMPARE(opened, QStringList { "https://shop.kestrano.example/" });
 }
 
+// The alert's text is the box's text, said once; its description names the
+// field that had the focus, the one being edited.
 void Accessibility::errorBoxIsAModalAlert()
 {
-    const auto box = makeErrorBox(nullptr, "Floating point overflow");
+    WindowDriver driver;
+    driver.window().fields().widget("ComboBoxDPar")->setFocus();
+    const auto box = makeErrorBox(&driver.window(), "Floating point overflow");
     QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box.get());
     QCOMPARE(int(alert->role()), int(QAccessible::AlertMessage));
     QVERIFY(alert->state().modal);
     QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Kestrano Ombrix"));
-    QCOMPARE(alert->text(QAccessible::Description), QStringLiteral("Floating point overflow."));
+    QCOMPARE(alert->text(QAccessible::Value), QStringLiteral("Floating point overflow."));
+    const QString description = alert->text(QAccessible::Description);
+    QVERIFY2(description.contains(QStringLiteral("Parabola Dmin, anténa 1, cm")), qPrintable(description));
+    QVERIFY2(!description.contains(QStringLiteral("Floating point")), qPrintable(description));
 }
 
 QTEST_MAIN(Accessibility)

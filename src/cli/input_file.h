@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace kestrano::cli {
+
+// A stream buffer that reads a file descriptor with read(2) and checks
+// every read: a read that fails (a directory, an I/O error, a closed
+// descriptor) throws IoError naming the input, so that a broken input is
+// never taken for a short or empty one. Interrupted reads are repeated.
+class InputFile : public std::streambuf {
+public:
+    /// Reads `fd`, which stays open; `name` is how messages name it.
+    InputFile(int fd, std::string name);
+    /// Opens `path` for reading; throws IoError when it cannot.
+    explicit InputFile(const std::string& path);
+    ~InputFile() override;
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    /// The size of the input when it is a regular file, else 0.
+    std::uint64_t regularFileSize() const;
+
+protected:
+    int_type underflow() override;
+
+private:
+    int m_fd;
+    bool m_owned;
+    std::string m_name;
+    int m_failure = 0; ///< errno found before the first read; 0 when none
+    std::vector<char> m_buffer = std::vector<char>(65536); // on the heap: stacks stay small
+};
+
+} // namespace kestrano::cli

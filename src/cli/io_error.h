@@ -1,0 +1,21 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace kestrano::cli {
+
+// Reading the input or writing the output failed. The message names the
+// stream and gives the system's reason, ready to follow "kestrano-calc: ":
+//   "cannot write standard output: No space left on device"
+//   "cannot read hops.csv: Is a directory"
+class IoError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The IoError for a failed read or write of `name`, with errno's text.
+///   (false, "standard output", ENOSPC) -> "cannot write standard output: No space left on device"
+IoError ioError(bool reading, const std::string& name, int error);
+
+} // namespace kestrano::cli

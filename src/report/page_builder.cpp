@@ -1,0 +1,245 @@
+#include "page_builder.h"
+
+#include "control_names.h"
+#include "form_design.h"
+#include "output_table.h"
+#include "path_geometry.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kestrano::report {
+
+namespace {
+
+namespace c = controls;
+using sv = std::string_view;
+using design::BudgetGroup;
+
+/// The order of the result groups on the page: what the customer asks first.
+constexpr std::array<BudgetGroup, 5> kResultOrder = { BudgetGroup::Margin, BudgetGroup::Path, BudgetGroup::Station1,
+    BudgetGroup::Station2, BudgetGroup::FresnelZones };
+
+/// A placeholder that is also a possible result (a half beamwidth of 30°,
+/// the unit mW) counts as unwritten only when the column named here, written
+/// in the same step or just after it, is unwritten too.
+constexpr std::array<std::pair<sv, sv>, 4> kJudgedBy = { {
+    { "eirp1_unit", "eirp1" },
+    { "eirp2_unit", "eirp2" },
+    { "half_beamwidth1_deg", "field_strength_v_m" },
+    { "half_beamwidth2_deg", "field_strength_v_m" },
+} };
+
+sv caption(sv label)
+{
+    for (const auto& staticLabel : design::staticLabels())
+        if (staticLabel.name == label) {
+            sv text = staticLabel.caption;
+            while (text.ends_with(':') || text.ends_with(' '))
+                text.remove_suffix(1);
+            return text;
+        }
+    return {};
+}
+
+std::string groupTitle(BudgetGroup group, Language language)
+{
+    if (language == Language::English)
+        return std::string(design::budgetGroupTitle(group));
+    const PageWords& words = pageWords(language);
+    switch (group) {
+    case BudgetGroup::Station1:
+        return std::string(words.station1);
+    case BudgetGroup::Path:
+        return std::string(words.path);
+    case BudgetGroup::Station2:
+        return std::string(words.station2);
+    case BudgetGroup::Margin:
+        return std::string(words.margin);
+    case BudgetGroup::FresnelZones:
+    case BudgetGroup::None:
+        break;
+    }
+    return std::string(words.fresnelZones);
+}
+
+std::string label(const design::BudgetPlace& place, int zone, Language language)
+{
+    if (language == Language::English)
+        return std::string(place.english);
+    if (place.captionLabel.empty()) // a Fresnel radius, named by its zone
+        return std::string(pageWords(language).fresnelRadius) + std::to_string(zone);
+    return std::string(caption(place.captionLabel));
+}
+
+/// The columns of a link's values: the inputs, then the Link results.
+class LinkValues {
+public:
+    explicit LinkValues(const LinkResult& link)
+        : m_link(link)
+        , m_columns(design::outputColumns(design::kLinkColumns))
+    {
+    }
+
+    const std::string& input(sv control) const
+    {
+        return m_link.values.at(design::inputIndex(*design::findInput(control)));
+    }
+    const design::OutputQuantity* quantity(sv column) const
+    {
+        const auto found = std::find_if(
+            m_columns.begin(), m_columns.end(), [&](const design::OutputQuantity* q) { return q->column == column; });
+        return found == m_columns.end() ? nullptr : *found;
+    }
+    const std::string& result(const design::OutputQuantity& quantity) const
+    {
+        const auto at = std::find(m_columns.begin(), m_columns.end(), &quantity) - m_columns.begin();
+        return m_link.values.at(design::kInputCount + static_cast<std::size_t>(at));
+    }
+    /// The unit beside a result: its own, or the text of the label that shows it.
+    std::string unit(const design::OutputQuantity& quantity) const
+    {
+        if (quantity.unitControl.empty())
+            return std::string(quantity.unit);
+        for (const design::OutputQuantity* other : m_columns)
+            if (other->control == quantity.unitControl)
+                return result(*other);
+        return {};
+    }
+    /// Whether the calculation wrote this result, rather than leaving the
+    /// window's placeholder in it.
+    bool reached(const design::OutputQuantity& quantity) const
+    {
+        if (result(quantity) != placeholder(quantity))
+            return true;
+        for (const auto& [column, judge] : kJudgedBy)
+            if (column == quantity.column)
+                return reached(*this->quantity(judge));
+        return false;
+    }
+    const std::vector<const design::OutputQuantity*>& columns() const { return m_columns; }
+
+private:
+    static std::string placeholder(const design::OutputQuantity& quantity)
+    {
+        if (quantity.control.empty())
+            return {}; // grid cells start empty
+        for (const auto& list : { design::outputEdits(), design::computedLabels() })
+            for (const design::OutputField& field : list)
+                if (field.name == quantity.control)
+                    return std::string(
+                        design::withoutSuffix(field.designText, quantity.unitWritten ? quantity.unit : ""));
+        return {};
+    }
+
+    const LinkResult& m_link;
+    std::vector<const design::OutputQuantity*> m_columns;
+};
+
+/// Lines in the order of their rank within the group.
+struct RankedLine {
+    int rank;
+    PageLine line;
+};
+
+std::vector<PageGroup> inputGroups(const LinkValues& values, Language language)
+{
+    constexpr std::array<BudgetGroup, 3> kOrder = { BudgetGroup::Station1, BudgetGroup::Path, BudgetGroup::Station2 };
+    std::array<std::vector<RankedLine>, 3> ranked;
+    for (const design::InputBudgetPlace& place : design::inputBudgetPlaces()) {
+        // The obstacle lies on the path; the budget table lists it with the zones.
+        const BudgetGroup group
+            = place.budget.group == BudgetGroup::FresnelZones ? BudgetGroup::Path : place.budget.group;
+        const std::size_t at
+            = static_cast<std::size_t>(std::find(kOrder.begin(), kOrder.end(), group) - kOrder.begin());
+        const int rank = place.budget.group == group ? place.budget.rank : 1000 + place.budget.rank;
+        ranked.at(at).push_back({ rank,
+            { label(place.budget, 0, language), values.input(place.control),
+                std::string(design::findInput(place.control)->unit) } });
+    }
+    std::vector<PageGroup> groups;
+    for (std::size_t g = 0; g < kOrder.size(); ++g) {
+        std::stable_sort(
+            ranked[g].begin(), ranked[g].end(), [](const auto& a, const auto& b) { return a.rank < b.rank; });
+        PageGroup group { groupTitle(kOrder[g], language), {} };
+        for (RankedLine& line : ranked[g])
+            group.lines.push_back(std::move(line.line));
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+std::vector<std::string> errorMessages(const std::string& joined)
+{
+    std::vector<std::string> messages;
+    std::size_t begin = 0;
+    while (begin < joined.size()) {
+        const std::size_t end = std::min(joined.find("; ", begin), joined.size());
+        // Each step that fails says so; the page names each error once.
+        std::string message = joined.substr(begin, end - begin);
+        if (std::find(messages.begin(), messages.end(), message) == messages.end())
+            messages.push_back(std::move(message));
+        begin = end + 2;
+    }
+    return messages;
+}
+
+} // namespace
+
+std::string planningVerdict(const PlanningFigures& figures, Language language)
+{
+    const PageWords& words = pageWords(language);
+    if (figures.meetsObjective)
+        return std::string(words.meets) + figures.objectivePct + " %";
+    return std::string(words.fails) + figures.availabilityPct + " %";
+}
+
+ReportPage buildPage(const ReportLink& link, Language language)
+{
+    const PageWords& words = pageWords(language);
+    ReportPage page;
+    page.title = link.title.empty() ? std::string(words.defaultTitle) : link.title;
+    if (link.unreadable) {
+        page.resultsStopped = true;
+        page.errors = PageGroup { std::string(words.stoppedBy), { { link.link.error, {}, {} } } };
+        return page;
+    }
+    const LinkValues values(link.link);
+    page.inputs = inputGroups(values, language);
+
+    for (const BudgetGroup group : kResultOrder) {
+        std::vector<RankedLine> ranked;
+        for (const design::OutputQuantity* quantity : values.columns()) {
+            if (quantity->budget.group != group)
+                continue;
+            if (!values.reached(*quantity)) {
+                page.resultsStopped = true;
+                continue;
+            }
+            ranked.push_back({ quantity->budget.rank,
+                { label(quantity->budget, quantity->gridColumn, language), values.result(*quantity),
+                    values.unit(*quantity) } });
+        }
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.rank < b.rank; });
+        PageGroup lines { groupTitle(group, language), {} };
+        for (RankedLine& line : ranked)
+            lines.lines.push_back(std::move(line.line));
+        if (!lines.lines.empty())
+            page.results.push_back(std::move(lines));
+    }
+
+    page.errors.title = std::string(page.resultsStopped ? words.stoppedBy : words.errors);
+    for (std::string& message : errorMessages(link.link.error))
+        page.errors.lines.push_back({ std::move(message), {}, {} });
+
+    if (link.planning) {
+        page.planning = PageGroup { std::string(words.planning), link.planning->lines };
+        page.planningVerdict = planningVerdict(*link.planning, language);
+    }
+    // A pass that stopped leaves the geometry unfinished: no drawing then.
+    if (!page.resultsStopped)
+        page.path = pathFromTexts(values.input(c::ComboBoxF), values.input(c::ComboBoxD), values.input(c::ComboBoxFR));
+    return page;
+}
+
+} // namespace kestrano::report

@@ -1,0 +1,303 @@
+#include "path_drawing.h"
+
+#include "display_format.h"
+#include "page_fonts.h"
+#include "path_geometry.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrano::report {
+
+namespace {
+
+constexpr int kSamples = 240;
+constexpr double kLabelPt = 7.5;
+
+QString number(double value, char decimalSeparator)
+{
+    return qText(FormatGeneral(value, 4, 0, decimalSeparator));
+}
+
+QString kFactorText(double k, char decimalSeparator)
+{
+    return std::fabs(k - 4.0 / 3.0) < 1e-12 ? QStringLiteral("4/3") : number(k, decimalSeparator);
+}
+
+/// World (km, m) to device units inside the plot rectangle.
+struct PlotMap {
+    QRectF plot;
+    double distanceKm;
+    double lowM;
+    double highM;
+    /// Room beside the stations, so that the masts stand clear of the frame.
+    double marginKm() const { return distanceKm * 0.03; }
+    double x(double km) const { return plot.left() + (km + marginKm()) / (distanceKm + 2 * marginKm()) * plot.width(); }
+    double y(double m) const { return plot.bottom() - (m - lowM) / (highM - lowM) * plot.height(); }
+    QPointF at(double km, double m) const { return { x(km), y(m) }; }
+};
+
+QPen pen(const PageUnits& units, double widthMm, Qt::PenStyle style = Qt::SolidLine)
+{
+    QPen result(Qt::black, units.mm(widthMm), style, Qt::FlatCap, Qt::MiterJoin);
+    return result;
+}
+
+/// Diagonal hatching inside `shape`, drawn as lines so that it stays vector.
+void hatch(QPainter& painter, const QPainterPath& shape, const PageUnits& units)
+{
+    painter.save();
+    painter.setClipPath(shape);
+    painter.setPen(pen(units, 0.2));
+    const QRectF box = shape.boundingRect();
+    const double spacing = units.mm(1.2);
+    for (double offset = -box.height(); offset < box.width(); offset += spacing)
+        painter.drawLine(
+            QPointF(box.left() + offset, box.bottom()), QPointF(box.left() + offset + box.height(), box.top()));
+    painter.restore();
+}
+
+/// A vertical dimension line with arrowheads from y1 to y2 at x.
+void dimension(QPainter& painter, double x, double y1, double y2, const PageUnits& units)
+{
+    painter.setPen(pen(units, 0.2));
+    painter.drawLine(QPointF(x, y1), QPointF(x, y2));
+    const double head = std::min(units.mm(1.2), std::fabs(y2 - y1) / 2);
+    for (const auto& [tip, dir] : { std::pair { y1, y1 < y2 ? 1.0 : -1.0 }, std::pair { y2, y2 < y1 ? 1.0 : -1.0 } }) {
+        painter.drawLine(QPointF(x, tip), QPointF(x - head / 2, tip + dir * head));
+        painter.drawLine(QPointF(x, tip), QPointF(x + head / 2, tip + dir * head));
+    }
+}
+
+struct LegendEntry {
+    enum class Sample { Thick, Thin, Dashed, Earth, Hatched } sample;
+    QString text;
+};
+
+double legendHeight(const QFontMetricsF& metrics, int entries, bool note)
+{
+    return ((entries + 1) / 2 + (note ? 1 : 0)) * metrics.height() * 1.25;
+}
+
+void drawLegend(QPainter& painter, const QRectF& box, const std::vector<LegendEntry>& entries,
+    const QFontMetricsF& metrics, const PageUnits& units)
+{
+    const double rowHeight = metrics.height() * 1.25;
+    const double sampleWidth = units.mm(9);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const double left = box.left() + (i % 2) * box.width() / 2;
+        const double top = box.top() + static_cast<double>(i / 2) * rowHeight;
+        const double middle = top + metrics.height() / 2;
+        const QRectF sample(left, top + metrics.height() * 0.15, sampleWidth, metrics.height() * 0.7);
+        switch (entries[i].sample) {
+        case LegendEntry::Sample::Thick:
+            painter.setPen(pen(units, 0.5));
+            painter.drawLine(QPointF(sample.left(), middle), QPointF(sample.right(), middle));
+            break;
+        case LegendEntry::Sample::Thin:
+            painter.setPen(pen(units, 0.25));
+            painter.drawLine(QPointF(sample.left(), middle), QPointF(sample.right(), middle));
+            break;
+        case LegendEntry::Sample::Dashed:
+            painter.setPen(pen(units, 0.3, Qt::DashLine));
+            painter.drawLine(QPointF(sample.left(), middle), QPointF(sample.right(), middle));
+            break;
+        case LegendEntry::Sample::Earth:
+            painter.setPen(pen(units, 0.3));
+            painter.setBrush(QColor(217, 217, 217));
+            painter.drawRect(sample);
+            painter.setBrush(Qt::NoBrush);
+            break;
+        case LegendEntry::Sample::Hatched: {
+            QPainterPath shape;
+            shape.addRect(sample);
+            hatch(painter, shape, units);
+            painter.setPen(pen(units, 0.35));
+            painter.drawRect(sample);
+            break;
+        }
+        }
+        painter.setPen(Qt::black);
+        painter.drawText(
+            QRectF(sample.right() + units.mm(2), top, box.width() / 2 - sampleWidth - units.mm(3), metrics.height()),
+            Qt::AlignLeft | Qt::AlignTop, entries[i].text);
+    }
+}
+
+} // namespace
+
+void drawPath(QPainter& painter, const QRectF& area, const PathGeometry& path, const PageWords& words,
+    char decimalSeparator, const PageUnits& units)
+{
+    painter.save();
+    const QFont titleFont = reportFont(9, true);
+    const QFont labelFont = reportFont(kLabelPt);
+    const QFontMetricsF titleMetrics(titleFont, painter.device());
+    const QFontMetricsF labels(labelFont, painter.device());
+    const double distance = path.distanceKm;
+    const MastHeights masts = mastHeights(path);
+
+    painter.setFont(titleFont);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), titleMetrics.height()), Qt::AlignLeft | Qt::AlignTop,
+        qText(words.drawingTitle));
+
+    const std::vector<LegendEntry> legend {
+        { LegendEntry::Sample::Thick, qText(words.lineOfSight) },
+        { LegendEntry::Sample::Thin, qText(words.fresnelZone) },
+        { LegendEntry::Sample::Dashed, qText(words.fresnel60) },
+        { LegendEntry::Sample::Earth, qText(words.earthBulge) + kFactorText(path.kFactor, decimalSeparator) },
+        { LegendEntry::Sample::Hatched, qText(words.obstacle) },
+    };
+    const double legendTall = legendHeight(labels, static_cast<int>(legend.size()), masts.assumed);
+    const QRectF plot(area.left() + units.mm(16), area.top() + titleMetrics.height() + labels.height() + units.mm(3),
+        area.width() - units.mm(19), 0);
+    QRectF plotBox = plot;
+    plotBox.setBottom(area.bottom() - legendTall - labels.height() * 2 - units.mm(6));
+
+    // Heights: from the reference line up past the top of the first zone.
+    double top = std::max(masts.station1M, masts.station2M);
+    for (int i = 0; i <= kSamples; ++i) {
+        const double x = distance * i / kSamples;
+        top = std::max(top, lineOfSightM(path, masts, x) + fresnelRadiusM(path, x));
+    }
+    const std::vector<double> heightTicks = roundTicks(0, top * 1.08, 7);
+    const PlotMap map { plotBox, distance, std::min(0.0, heightTicks.front()), heightTicks.back() };
+
+    // Grid and axes.
+    std::vector<double> distanceTicks = roundTicks(0, distance, 9);
+    std::erase_if(distanceTicks, [&](double t) { return t > distance * (1 + 1e-9); });
+    painter.setFont(labelFont);
+    painter.setPen(QPen(QColor(150, 150, 150), units.mm(0.1), Qt::DotLine));
+    for (const double t : distanceTicks)
+        painter.drawLine(map.at(t, map.lowM), map.at(t, map.highM));
+    for (const double t : heightTicks)
+        painter.drawLine(QPointF(plotBox.left(), map.y(t)), QPointF(plotBox.right(), map.y(t)));
+    painter.setPen(pen(units, 0.25));
+    painter.drawRect(plotBox);
+    for (const double t : distanceTicks) {
+        painter.drawLine(map.at(t, map.lowM), map.at(t, map.lowM) + QPointF(0, units.mm(1)));
+        painter.drawText(
+            QRectF(map.x(t) - units.mm(10), plotBox.bottom() + units.mm(1.5), units.mm(20), labels.height()),
+            Qt::AlignHCenter | Qt::AlignTop, number(t, decimalSeparator));
+    }
+    for (const double t : heightTicks) {
+        painter.drawLine(QPointF(plotBox.left(), map.y(t)), QPointF(plotBox.left() - units.mm(1), map.y(t)));
+        painter.drawText(
+            QRectF(plotBox.left() - units.mm(14), map.y(t) - labels.height() / 2, units.mm(12.5), labels.height()),
+            Qt::AlignRight | Qt::AlignVCenter, number(t, decimalSeparator));
+    }
+    painter.drawText(
+        QRectF(plotBox.left(), plotBox.bottom() + units.mm(1.5) + labels.height(), plotBox.width(), labels.height()),
+        Qt::AlignHCenter | Qt::AlignTop, qText(words.distanceAxis));
+    painter.save();
+    painter.translate(area.left() + labels.height() * 0.2, plotBox.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-plotBox.height() / 2, 0, plotBox.height(), labels.height()),
+        Qt::AlignHCenter | Qt::AlignTop, qText(words.heightAxis));
+    painter.restore();
+
+    painter.setClipRect(plotBox.adjusted(0, -labels.height() * 2, 0, 0));
+
+    // The earth bulge over the straight line between the masts' feet.
+    QPolygonF earth;
+    const double margin = map.marginKm();
+    earth << map.at(-margin, map.lowM);
+    for (int i = 0; i <= kSamples; ++i) {
+        const double x = -margin + (distance + 2 * margin) * i / kSamples;
+        earth << map.at(x, earthBulgeM(path, x));
+    }
+    earth << map.at(distance + margin, map.lowM);
+    painter.setPen(pen(units, 0.3));
+    painter.setBrush(QColor(217, 217, 217));
+    painter.drawPolygon(earth);
+    painter.setBrush(Qt::NoBrush);
+
+    // The first Fresnel zone around the line of sight, and its 60 % line below it.
+    QPolygonF upper, lower, sixty;
+    for (int i = 0; i <= kSamples; ++i) {
+        const double x = distance * i / kSamples;
+        const double los = lineOfSightM(path, masts, x), radius = fresnelRadiusM(path, x);
+        upper << map.at(x, los + radius);
+        lower << map.at(x, los - radius);
+        sixty << map.at(x, los - 0.6 * radius);
+    }
+    painter.setPen(pen(units, 0.25));
+    painter.drawPolyline(upper);
+    painter.drawPolyline(lower);
+    painter.setPen(pen(units, 0.3, Qt::DashLine));
+    painter.drawPolyline(sixty);
+    painter.setPen(pen(units, 0.5));
+    painter.drawLine(map.at(0, masts.station1M), map.at(distance, masts.station2M));
+
+    // Masts and their names.
+    painter.setPen(pen(units, 0.7));
+    painter.drawLine(map.at(0, 0), map.at(0, masts.station1M));
+    painter.drawLine(map.at(distance, 0), map.at(distance, masts.station2M));
+    painter.setPen(Qt::black);
+    painter.drawText(
+        QRectF(map.x(0) + units.mm(1), map.y(masts.station1M) - labels.height() * 1.3, units.mm(40), labels.height()),
+        Qt::AlignLeft | Qt::AlignTop, qText(words.station1));
+    painter.drawText(QRectF(map.x(distance) - units.mm(41), map.y(masts.station2M) - labels.height() * 1.3,
+                         units.mm(40), labels.height()),
+        Qt::AlignRight | Qt::AlignTop, qText(words.station2));
+
+    // The obstacle: as high as it may be while 60 % of the first zone stays clear.
+    const double at = path.obstacleKm;
+    const double halfWidth
+        = std::max(distance * 0.008, (map.plot.width() > 0 ? units.mm(1.2) / map.plot.width() : 0) * distance);
+    const double base = earthBulgeM(path, at);
+    const double sixtyAt = lineOfSightM(path, masts, at) - 0.6 * fresnelRadiusM(path, at);
+    const double peak = std::max(base, sixtyAt);
+    QPainterPath obstacle;
+    obstacle.moveTo(map.at(at - halfWidth, earthBulgeM(path, at - halfWidth)));
+    obstacle.lineTo(map.at(at - halfWidth, peak));
+    obstacle.lineTo(map.at(at + halfWidth, peak));
+    obstacle.lineTo(map.at(at + halfWidth, earthBulgeM(path, at + halfWidth)));
+    obstacle.closeSubpath();
+    painter.fillPath(obstacle, Qt::white);
+    hatch(painter, obstacle, units);
+    painter.setPen(pen(units, 0.35));
+    painter.drawPath(obstacle);
+
+    // Its clearance to the line of sight and the bulge under it.
+    const bool labelLeft = at > distance * 0.6;
+    const double side = labelLeft ? -1 : 1;
+    const double dimX = map.x(at + side * halfWidth) + side * units.mm(2);
+    dimension(painter, dimX, map.y(peak), map.y(lineOfSightM(path, masts, at)), units);
+    painter.setPen(Qt::black);
+    const QString clearance = QStringLiteral("0") + QChar::fromLatin1(decimalSeparator) + QStringLiteral("6 F1 = ")
+        + number(0.6 * fresnelRadiusM(path, at), decimalSeparator) + QStringLiteral(" m");
+    const QString bulge = qText(words.bulgeShort) + number(base, decimalSeparator) + QStringLiteral(" m");
+    const double textWidth
+        = std::max(labels.horizontalAdvance(clearance), labels.horizontalAdvance(bulge)) + units.mm(1);
+    const double textLeft = labelLeft ? dimX - units.mm(1.5) - textWidth : dimX + units.mm(1.5);
+    const Qt::Alignment align = (labelLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    const double midY = (map.y(peak) + map.y(lineOfSightM(path, masts, at))) / 2;
+    painter.fillRect(QRectF(textLeft, midY - labels.height() / 2, textWidth, labels.height()), Qt::white);
+    painter.drawText(QRectF(textLeft, midY - labels.height() / 2, textWidth, labels.height()), align, clearance);
+    const double bulgeY = std::min(map.y(base) - labels.height() * 0.8, plotBox.bottom() - labels.height() * 1.2);
+    painter.fillRect(QRectF(textLeft, bulgeY - labels.height() / 2, textWidth, labels.height()), Qt::white);
+    painter.drawText(QRectF(textLeft, bulgeY - labels.height() / 2, textWidth, labels.height()), align, bulge);
+    painter.setClipping(false);
+
+    // Legend, and how the heights were chosen.
+    const QRectF legendBox(area.left(), area.bottom() - legendTall, area.width(), legendTall);
+    drawLegend(painter, legendBox, legend, labels, units);
+    if (masts.assumed) {
+        QFont note = labelFont;
+        note.setItalic(true);
+        painter.setFont(note);
+        painter.drawText(
+            QRectF(legendBox.left(), legendBox.bottom() - labels.height(), legendBox.width(), labels.height()),
+            Qt::AlignLeft | Qt::AlignTop, qText(words.assumedHeights));
+    }
+    painter.restore();
+}
+
+} // namespace kestrano::report

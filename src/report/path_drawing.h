@@ -1,0 +1,22 @@
+#pragma once
+
+#include "page_units.h"
+#include "page_words.h"
+#include "report_page.h"
+
+class QPainter;
+class QRectF;
+
+namespace kestrano::report {
+
+// Draws the path to scale inside `area` (device units): the earth bulge for
+// the k-factor over the straight line between the masts' feet, both masts,
+// the line of sight, the first Fresnel zone and its 60 % line, and the
+// obstacle at its distance as the highest top that keeps 60 % of the zone
+// clear, with that clearance and the bulge under it marked; axes in km and
+// m, a legend. Numbers are written with `decimalSeparator`. Black lines,
+// dashes and hatching only, so a print in black and white reads the same.
+void drawPath(QPainter& painter, const QRectF& area, const PathGeometry& path, const PageWords& words,
+    char decimalSeparator, const PageUnits& units);
+
+} // namespace kestrano::report

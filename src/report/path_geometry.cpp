@@ -1,0 +1,97 @@
+#include "path_geometry.h"
+
+#include "fp_error.h"
+#include "number_entry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrano::report {
+
+namespace {
+
+constexpr double kSpeedOfLight = 3e8;
+/// Twice the earth's radius in thousands of km: h = d1 d2 / (2 R k) with d in km, h in m.
+constexpr double kTwiceEarthRadius = 12.74;
+
+std::optional<double> lengthOf(std::string_view text)
+{
+    try {
+        const double value = std::fabs(MyStrToFloat(text));
+        if (std::isfinite(value) && value > 0)
+            return value;
+    }
+    catch (const FloatingPointError&) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+double fresnelRadiusM(const PathGeometry& path, double xKm)
+{
+    const double wavelength = kSpeedOfLight / (path.frequencyMHz * 1e6);
+    const double d1 = std::clamp(xKm, 0.0, path.distanceKm) * 1000;
+    const double d2 = path.distanceKm * 1000 - d1;
+    return std::sqrt(std::max(0.0, wavelength * d1 * d2 / (path.distanceKm * 1000)));
+}
+
+double earthBulgeM(const PathGeometry& path, double xKm)
+{
+    return xKm * (path.distanceKm - xKm) / (kTwiceEarthRadius * path.kFactor);
+}
+
+MastHeights mastHeights(const PathGeometry& path)
+{
+    if (path.height1M && path.height2M)
+        return { *path.height1M, *path.height2M, false };
+    const double middle = path.distanceKm / 2;
+    const double clear = earthBulgeM(path, middle) + fresnelRadiusM(path, middle);
+    return { clear, clear, true };
+}
+
+double lineOfSightM(const PathGeometry& path, const MastHeights& masts, double xKm)
+{
+    return masts.station1M + (masts.station2M - masts.station1M) * xKm / path.distanceKm;
+}
+
+std::optional<PathGeometry> pathFromTexts(
+    std::string_view frequencyMHz, std::string_view distanceM, std::string_view obstacleM)
+{
+    const auto frequency = lengthOf(frequencyMHz);
+    const auto distance = lengthOf(distanceM);
+    if (!frequency || !distance)
+        return std::nullopt;
+    double obstacle = lengthOf(obstacleM).value_or(0);
+    if (obstacle >= *distance)
+        obstacle = *distance / 2;
+    PathGeometry path;
+    path.frequencyMHz = *frequency;
+    path.distanceKm = *distance / 1000;
+    path.obstacleKm = obstacle / 1000;
+    return path;
+}
+
+std::vector<double> roundTicks(double low, double high, int maxTicks)
+{
+    if (!(high > low) || maxTicks < 2)
+        return { low, high };
+    const double rough = (high - low) / (maxTicks - 1);
+    double power = std::pow(10.0, std::floor(std::log10(rough)));
+    // The smallest step of 1, 2 or 5 times a power of ten that needs no more
+    // than maxTicks ticks once the ends are rounded outwards.
+    for (;; power *= 10)
+        for (const double factor : { 1.0, 2.0, 5.0 }) {
+            const double step = factor * power;
+            const double first = std::floor(low / step + 1e-9);
+            const double last = std::ceil(high / step - 1e-9);
+            if (last - first + 1 > maxTicks)
+                continue;
+            std::vector<double> ticks;
+            for (double i = first; i <= last; ++i)
+                ticks.push_back(i * step);
+            return ticks;
+        }
+}
+
+} // namespace kestrano::report

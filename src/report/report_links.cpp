@@ -1,0 +1,198 @@
+#include "report_links.h"
+
+#include "batch_columns.h"
+#include "csv_reader.h"
+#include "form_design.h"
+#include "link_session.h"
+#include "output_table.h"
+#include "plan_inputs.h"
+#include "sweep_runner.h"
+
+#include <algorithm>
+
+namespace kestrano::report {
+
+namespace {
+
+bool sameNoCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == (y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y);
+    });
+}
+
+/// The texts of the fields a pass writes, other than inputs.
+class ResultFields {
+public:
+    explicit ResultFields(FieldAccess& fields)
+        : m_fields(fields)
+    {
+        for (const auto& list : { design::outputEdits(), design::computedLabels() })
+            for (const design::OutputField& field : list)
+                m_designTexts.emplace_back(field.name, field.designText);
+    }
+
+    std::vector<std::string> texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& [name, designText] : m_designTexts)
+            texts.push_back(m_fields.text(name));
+        for (int zone = 1; zone < kGridColumns; ++zone)
+            texts.push_back(m_fields.cell(zone, 1));
+        return texts;
+    }
+    void restore(const std::vector<std::string>& texts)
+    {
+        std::size_t i = 0;
+        for (const auto& [name, designText] : m_designTexts)
+            m_fields.setText(name, texts[i++]);
+        for (int zone = 1; zone < kGridColumns; ++zone)
+            m_fields.setCell(zone, 1, texts[i++]);
+    }
+    void clear()
+    {
+        for (const auto& [name, designText] : m_designTexts)
+            m_fields.setText(name, designText);
+        for (int zone = 1; zone < kGridColumns; ++zone)
+            m_fields.setCell(zone, 1, "");
+    }
+
+private:
+    FieldAccess& m_fields;
+    std::vector<std::pair<std::string_view, std::string_view>> m_designTexts;
+};
+
+// The single link: the window after the command line's actions, in order.
+// The pass only writes the result fields, so they are put back to their
+// design texts before each step: a step whose pass stops leaves the fields
+// it did not reach recognisably unwritten (the page leaves them out), where
+// the window would still show an earlier pass's numbers there. A step that
+// fails before its pass writes anything keeps the earlier results, which
+// still belong to the inputs shown.
+ReportLink actionsLink(const cli::CommandLine& line, char decimalSeparator)
+{
+    LinkSession session(decimalSeparator);
+    ResultFields results(session.fields());
+    const auto step = [&](auto&& run) {
+        const std::vector<std::string> before = results.texts();
+        results.clear();
+        const std::vector<std::string> cleared = results.texts();
+        const std::size_t errors = session.errors().size();
+        run();
+        if (session.errors().size() > errors && results.texts() == cleared)
+            results.restore(before);
+    };
+    step([&] { session.create(); });
+    for (std::size_t i = 0; i < line.actions.size(); ++i)
+        step([&] {
+            if (const auto* edit = std::get_if<cli::EditAction>(&line.actions[i]))
+                session.edit(edit->control, edit->text, line.sources[i]);
+            else
+                session.doubleClick(line.sources[i]);
+        });
+    ReportLink link;
+    link.link = LinkResult { session.columnValues(design::kLinkColumns), session.joinedErrors() };
+    return link;
+}
+
+LinksRead batchLinks(std::istream& in, bool strict, char decimalSeparator, const LinkSink& sink)
+{
+    cli::CsvReader reader(in);
+    cli::CsvRecord header;
+    const bool hasHeader = reader.readHeader(header);
+    const cli::HeaderMapping mapping = cli::mapHeader(header.cells, strict);
+    LinksRead read;
+    if (!mapping.columns) {
+        read.problem = "line " + std::to_string(header.firstLine) + ": " + mapping.problem;
+        return read;
+    }
+    const cli::BatchColumns& columns = *mapping.columns;
+    std::vector<std::string_view> passedThrough(columns.passedThrough.size());
+    cli::CsvRecord record;
+    while (hasHeader && reader.next(record)) {
+        for (std::size_t i = 0; i < passedThrough.size(); ++i) {
+            const std::size_t column = columns.passedThrough[i];
+            passedThrough[i] = column < record.cells.size() ? record.cells[column] : std::string_view {};
+        }
+        ReportLink link;
+        link.title = rowTitle(columns.passedThroughNames, passedThrough);
+        if (record.problem.empty())
+            link.link = computeLink(columns.inputsOf(record.cells), decimalSeparator);
+        else {
+            link.unreadable = true;
+            link.link.error = "line " + std::to_string(record.firstLine) + ": " + record.problem;
+        }
+        ++read.links;
+        read.failed += link.link.error.empty() ? 0 : 1;
+        if (!sink(link))
+            break;
+    }
+    return read;
+}
+
+LinksRead sweepLinks(const cli::CommandLine& line, char decimalSeparator, const LinkSink& sink)
+{
+    std::array<std::string, design::kInputCount> texts;
+    for (const cli::Action& action : line.actions) {
+        const auto& edit = std::get<cli::EditAction>(action);
+        texts[design::inputIndex(*design::findInput(edit.control))] = edit.text;
+    }
+    const auto& sweeps = line.sweeps;
+    const std::uint64_t inner = sweeps.size() > 1 ? sweeps[1].count : 1;
+    LinksRead read;
+    for (std::uint64_t row = 0; row < cli::sweepRows(sweeps); ++row) {
+        std::string title;
+        for (std::size_t s = 0; s < sweeps.size(); ++s) {
+            const std::uint64_t index = s == 0 ? row / inner : row % inner;
+            const std::string value = sweeps[s].valueText(index, decimalSeparator);
+            // A swept planning input names no field: it changes no text of the link.
+            const auto [name, unit] = sweeps[s].planning
+                ? std::pair(linkplan::planInputFields()[sweeps[s].input].name,
+                    linkplan::planInputFields()[sweeps[s].input].unit)
+                : std::pair(design::inputFields()[sweeps[s].input].alias, design::inputFields()[sweeps[s].input].unit);
+            if (!sweeps[s].planning)
+                texts[sweeps[s].input] = value;
+            title += (s == 0 ? "" : ", ") + std::string(name) + " " + value + " " + std::string(unit);
+        }
+        LinkInputs inputs;
+        std::copy(texts.begin(), texts.end(), inputs.begin());
+        ReportLink link;
+        link.title = title;
+        link.link = computeLink(inputs, decimalSeparator);
+        ++read.links;
+        read.failed += link.link.error.empty() ? 0 : 1;
+        if (!sink(link))
+            break;
+    }
+    return read;
+}
+
+} // namespace
+
+std::string rowTitle(const std::vector<std::string>& names, const std::vector<std::string_view>& cells)
+{
+    std::string title;
+    for (const std::string_view wanted : { "id", "name" })
+        for (std::size_t i = 0; i < names.size() && i < cells.size(); ++i)
+            if (sameNoCase(names[i], wanted) && !cells[i].empty()) {
+                if (!title.empty())
+                    title += ' ';
+                title += cells[i];
+            }
+    if (title.empty() && !cells.empty())
+        title = cells.front();
+    return title;
+}
+
+LinksRead readLinks(const cli::CommandLine& line, std::istream* batch, char decimalSeparator, const LinkSink& sink)
+{
+    if (line.batchFile)
+        return batchLinks(*batch, line.strict, decimalSeparator, sink);
+    if (!line.sweeps.empty())
+        return sweepLinks(line, decimalSeparator, sink);
+    const ReportLink link = actionsLink(line, decimalSeparator);
+    sink(link);
+    return LinksRead { 1, link.link.error.empty() ? 0u : 1u, {} };
+}
+
+} // namespace kestrano::report

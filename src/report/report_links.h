@@ -1,0 +1,34 @@
+#pragma once
+
+#include "command_line.h"
+#include "page_builder.h"
+
+#include <functional>
+#include <istream>
+#include <string>
+
+namespace kestrano::report {
+
+/// Receives each link in order; false stops the run (the output failed).
+using LinkSink = std::function<bool(const ReportLink&)>;
+
+/// What reading the links came to.
+struct LinksRead {
+    std::size_t links = 0;
+    std::size_t failed = 0; ///< links with an error
+    std::string problem; ///< why no link could be read (an unusable header), else ""
+};
+
+// The links a command line describes, handed to `sink` one by one, each
+// computed as kestrano-calc computes it:
+// - with --batch, one link per data row of the CSV in `batch` (titled by its
+//   id and name columns, else its first passed-through cell);
+// - with --sweep, one link per swept value (titled by the swept values);
+// - else the one link of the window after the FIELD=TEXT and dblclick actions.
+LinksRead readLinks(const cli::CommandLine& line, std::istream* batch, char decimalSeparator, const LinkSink& sink);
+
+/// The title of a batch row from its passed-through columns:
+///   id "A-12", name "Hill" -> "A-12 Hill"     site "Hill" -> "Hill"     none -> ""
+std::string rowTitle(const std::vector<std::string>& names, const std::vector<std::string_view>& cells);
+
+} // namespace kestrano::report

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestrano::report {
+
+/// One line of a table on the page: what it is, its value as the calculator
+/// writes it, and the unit written after the value.
+struct PageLine {
+    std::string label;
+    std::string value;
+    std::string unit;
+};
+
+/// A titled block of lines (station 1, path, station 2, ...).
+struct PageGroup {
+    std::string title;
+    std::vector<PageLine> lines;
+};
+
+/// The drawing of the path: what it needs to be drawn to scale.
+struct PathGeometry {
+    double distanceKm = 0; ///< station 1 to station 2
+    double obstacleKm = 0; ///< station 1 to the obstacle
+    double frequencyMHz = 0;
+    double kFactor = 4.0 / 3.0; ///< effective earth-radius factor
+    std::optional<double> height1M; ///< antenna heights, when known
+    std::optional<double> height2M;
+};
+
+/// Everything one page shows, already worded in the page's language. The
+/// renderer only places it; it computes and words nothing of its own apart
+/// from the path drawing's scale.
+struct ReportPage {
+    std::string title;
+    std::vector<PageGroup> inputs; ///< station 1, path, station 2
+    std::vector<PageGroup> results; ///< the results the calculation reached
+    /// The errors of the link, one line each. When they stopped results,
+    /// `resultsStopped` is set and they stand where those results would be.
+    PageGroup errors;
+    bool resultsStopped = false;
+    std::optional<PageGroup> planning;
+    std::string planningVerdict; ///< "meets 99.99 %" / "fails: 99.981 %", or ""
+    std::optional<PathGeometry> path; ///< none when the path could not be computed
+    std::string footer;
+};
+
+} // namespace kestrano::report

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kestrano::report {
+
+/// What kestrano-report gets from its process besides the arguments.
+struct ReportEnvironment {
+    std::istream* standardInput = nullptr; ///< for --batch -
+    const char* sourceDateEpoch = nullptr; ///< SOURCE_DATE_EPOCH, when set
+};
+
+// Runs kestrano-report (arguments without the program name): computes the
+// links the arguments describe and writes the report file. Needs a
+// QGuiApplication. Exit status 0 when every link was computed, 1 when some
+// link had an error (its page shows it; the file is written), 2 when the
+// command line is malformed, the input cannot be read or the file cannot be
+// written (then no file is written).
+//   {"-o", "hop.pdf", "freq=18000", "dist=12000"} -> hop.pdf, one page; status 0
+//   {"-o", "hop.svg", "--batch", "two_rows.csv"}  -> "an SVG holds one link ..."; status 2
+int runReport(
+    const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const ReportEnvironment& environment);
+
+} // namespace kestrano::report

@@ -1,0 +1,49 @@
+#include "form_design.h"
+#include "option_table.h"
+#include "report_command_line.h"
+
+namespace kestrano::report {
+
+std::string reportUsageText()
+{
+    std::string text = "Usage: kestrano-report -o FILE.pdf [--lang LANG] [--date YYYY-MM-DD] [--separator=C]\n"
+                       "           [ACTION ...]\n"
+                       "  or:  kestrano-report -o FILE.pdf [OPTIONS] --batch FILE [--strict]\n"
+                       "  or:  kestrano-report -o FILE.pdf [OPTIONS] --sweep FIELD=START:STOP:STEP [--sweep ...]\n"
+                       "           [FIELD=TEXT ...]\n"
+                       "  or:  kestrano-report -o FILE.svg [OPTIONS] [ACTION ...]\n"
+                       "\n"
+                       "Writes a link report to hand over: one A4 page per link with the inputs by\n"
+                       "station 1, path and station 2, the results with their units, the errors in\n"
+                       "place of the results they stopped, and a drawing of the path to scale (line\n"
+                       "of sight, first Fresnel zone and its 60 % line, earth bulge, the obstacle and\n"
+                       "the clearance it needs). Every value is the text kestrano-calc prints for the\n"
+                       "same input; the links are given as to kestrano-calc (see kestrano-calc --help).\n"
+                       "\n"
+                       "Actions:\n"
+                       "  FIELD=TEXT    make TEXT the whole text of an input field\n"
+                       "  dblclick      double click the obstacle field: put the obstacle at mid-path\n"
+                       "\n"
+                       "Input fields (control name, short alias, quantity and unit):\n";
+    for (const design::InputField& field : design::inputFields()) {
+        for (const std::string_view part : { std::string_view("  "), field.name, std::string_view("  "), field.alias,
+                 std::string_view("  "), field.quantity, std::string_view(", "), field.unit })
+            text += part;
+        text += '\n';
+    }
+    text += '\n';
+    text += cli::optionHelp(cli::optionsOf(cli::Program::Report));
+    text += "\n"
+            "A batch page is titled by the row's id and name columns, else by its first\n"
+            "passed-through column; a sweep page by the swept values. Exit status: 0 every\n"
+            "link was computed, 1 some link had an error (its page shows it), 2 the command\n"
+            "line is malformed or a file cannot be read or written (no report is written).\n"
+            "\n"
+            "Examples:\n"
+            "  kestrano-report -o hop.pdf freq=18000 dist=12000 dish1=60 dish2=60\n"
+            "  kestrano-report -o hops.pdf --lang cs --separator=, --batch hops.csv\n"
+            "  kestrano-report -o hop.svg freq=80000 dist=3000 obstacle=500\n";
+    return text;
+}
+
+} // namespace kestrano::report

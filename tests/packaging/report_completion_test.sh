@@ -1,0 +1,46 @@
+#!/bin/bash
+# Drives the bash completion of kestrano-report as bash does on Tab, with
+# kestrano-calc's completion beside it as the package installs them.
+#   report_completion_test.sh BASH_COMPLETION_SCRIPT COMPLETION_DIR KESTRANO_REPORT
+set -u
+bash_completion=$1 completion_dir=$2 program=$3
+# shellcheck disable=SC1090
+source "$bash_completion" && source "$completion_dir/kestrano-report.bash" || exit 1
+declare -F _kestrano_calc >/dev/null || { echo "FAIL: kestrano-calc's completion was not loaded"; exit 1; }
+
+compopt() { :; } # outside a real Tab press
+
+# expect LINE CANDIDATES: the exact candidates offered, sorted.
+failures=0
+expect() {
+    local line=$1
+    COMP_LINE=$line
+    COMP_POINT=${#line}
+    mapfile -t COMP_WORDS < <(grep -oE '[^ =]+|=+' <<<"$line")
+    [[ $line == *" " ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _kestrano_report "$program" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    offered=$(printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd ' ')
+    if [[ $offered != "$2" ]]; then
+        echo "FAIL: '$line' offered '$offered', expected '$2'"
+        failures=$((failures + 1))
+    fi
+}
+
+expect "kestrano-report --la" "--lang"
+expect "kestrano-report --lang " "cs en"
+expect "kestrano-report --lang=c" "cs"
+expect "kestrano-report --js" ""
+expect "kestrano-report --ou" "--output"
+expect "kestrano-report -o hop.pdf fre" "freq="
+expect "kestrano-report -o hop.pdf dbl" "dblclick"
+scratch=$(mktemp -d) && trap 'rm -rf "$scratch"' EXIT
+touch "$scratch/hop.pdf" "$scratch/hops.csv"
+cd "$scratch" || exit 1
+expect "kestrano-report -o hop" "hop.pdf hops.csv"
+expect "kestrano-report --output hop" "hop.pdf hops.csv"
+expect "kestrano-report --batch hops" "hops.csv"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "kestrano-report completion: every case offered what it should"

@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+"""Checks kestrano-report's files with the PDF tools a reader has (pdftotext,
+pdffonts, pdfinfo), against kestrano-calc's output for the same links.
+
+    check_report.py CHECK --calc PATH --report PATH --work DIR
+
+CHECK is one of: values, fonts-and-pages, same-bytes, dates, svg, czech, sweep.
+"""
+import argparse
+import csv
+import io
+import os
+import shutil
+import subprocess
+import sys
+
+# A short hop, a 40 km hop with its obstacle near station 2, an 80 GHz hop,
+# a row whose frequency is beyond the range of a double, and one whose dish
+# cannot be turned into a gain.
+HOPS = (
+    "id;name;freq;dist;obstacle;dish1;dish2;rain;ptx;prx\n"
+    "H1;Short hop;5800;800;;30;30;0;18;-80\n"
+    "H2;Ridge near B;18000;40000;37500;120;120;0,1;20;-75\n"
+    "H3;80 GHz;80000;3000;1200;60;60;1;10;-60\n"
+    "H4;Broken;1e303;5000;;;60;0;2;-70\n"
+    "H5;No dish;10500;5000;;0;60;0;2;-70\n"
+)
+INPUTS = ["freq", "dist", "rain", "ptx", "prx", "gain1", "gain2", "obstacle", "dish1", "dish2", "mast"]
+
+
+class Failure(Exception):
+    pass
+
+
+def run(args, env=None, expect=None):
+    done = subprocess.run(args, capture_output=True, env=env)
+    if expect is not None and done.returncode != expect:
+        raise Failure(f"{args}: status {done.returncode}, expected {expect}\n{done.stderr.decode()}")
+    return done
+
+
+def tool(name):
+    path = shutil.which(name)
+    if path is None:
+        raise Failure(f"{name} is missing: install poppler-utils (scripts/deps test)")
+    return path
+
+
+def page_text(pdf, page):
+    return run([tool("pdftotext"), "-layout", "-f", str(page), "-l", str(page), pdf, "-"], expect=0).stdout.decode()
+
+
+def page_count(pdf):
+    info = run([tool("pdfinfo"), pdf], expect=0).stdout.decode()
+    return int(next(line.split()[1] for line in info.splitlines() if line.startswith("Pages:")))
+
+
+def calc_rows(opts, hops):
+    out = run([opts.calc, "--batch", hops, "--separator=,"]).stdout.decode()
+    return list(csv.DictReader(io.StringIO(out), delimiter=";"))
+
+
+def write_hops(opts):
+    path = os.path.join(opts.work, "hops.csv")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(HOPS)
+    return path
+
+
+def report(opts, name, args, expect):
+    path = os.path.join(opts.work, name)
+    if os.path.exists(path):
+        os.remove(path)
+    env = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
+    run([opts.report, "-o", path] + args, env=env, expect=expect)
+    return path
+
+
+def check_values(opts):
+    """Every value kestrano-calc prints is on the row's page, as a word of its own."""
+    hops = write_hops(opts)
+    pdf = report(opts, "values.pdf", ["--separator=,", "--batch", hops], expect=1)
+    rows = calc_rows(opts, hops)
+    results = [c for c in rows[0].keys() if c not in INPUTS + ["id", "name", "error"] and not c.endswith("_unit")]
+    for number, row in enumerate(rows, start=1):
+        text = page_text(pdf, number)
+        words = set(text.split())
+        if f"{row['id']} {row['name']}" not in text:
+            raise Failure(f"page {number}: no title {row['id']} {row['name']}")
+        for column in INPUTS:
+            if row[column] not in words:
+                raise Failure(f"page {number}: input {column} {row[column]!r} missing")
+        for message in set(filter(None, row["error"].split("; "))):
+            if message not in text:
+                raise Failure(f"page {number}: error {message!r} missing")
+        # Every pass of the row stopped before the path loss: its results
+        # keep the window's placeholders, which are no values, and the page
+        # says what stopped them instead.
+        stopped = row["error"] != "" and row["path_loss_db"] == ""
+        if stopped and "Results not computed, stopped by:" not in text:
+            raise Failure(f"page {number}: the stopped results are not said to be stopped")
+        for column in results:
+            if not stopped and row[column] not in words:
+                raise Failure(f"page {number}: result {column} {row[column]!r} missing")
+        for column in ("eirp1_unit", "eirp2_unit"):
+            if not stopped and row[column] not in words:
+                raise Failure(f"page {number}: unit {row[column]} missing")
+
+
+def check_fonts_and_pages(opts):
+    """One page per row, every font embedded."""
+    hops = write_hops(opts)
+    pdf = report(opts, "fonts.pdf", ["--batch", hops], expect=1)
+    if page_count(pdf) != HOPS.count("\n") - 1:
+        raise Failure(f"{page_count(pdf)} pages for {HOPS.count(chr(10)) - 1} rows")
+    fonts = run([tool("pdffonts"), pdf], expect=0).stdout.decode().splitlines()[2:]
+    if not fonts:
+        raise Failure("pdffonts lists no font")
+    for line in fonts:
+        # name type encoding emb sub uni object ID: emb is the fourth column from the right but three.
+        emb = line.split()[-5]
+        if emb != "yes":
+            raise Failure(f"font not embedded: {line}")
+    single = report(opts, "one.pdf", ["freq=18000"], expect=0)
+    if page_count(single) != 1:
+        raise Failure("a single link does not make one page")
+
+
+def check_same_bytes(opts):
+    """The same links twice give the same bytes, PDF and SVG alike."""
+    hops = write_hops(opts)
+    for suffix, args, expect in ((".pdf", ["--batch", hops], 1), (".svg", ["freq=24000", "dist=900"], 0)):
+        first = report(opts, "first" + suffix, args, expect)
+        with open(first, "rb") as f:
+            first_bytes = f.read()
+        second = report(opts, "second" + suffix, args, expect)
+        with open(second, "rb") as f:
+            if f.read() != first_bytes:
+                raise Failure(f"two runs give different {suffix} files")
+
+
+def check_dates(opts):
+    """No date without --date or SOURCE_DATE_EPOCH; with them, the one given."""
+    pdf = report(opts, "undated.pdf", [], expect=0)
+    info = run([tool("pdfinfo"), pdf], expect=0).stdout.decode()
+    if "CreationDate" in info:
+        raise Failure("an undated report carries a creation date:\n" + info)
+    pdf = report(opts, "dated.pdf", ["--date=2026-12-17"], expect=0)
+    info = run([tool("pdfinfo"), "-isodates", pdf], expect=0).stdout.decode()
+    if "2026-12-17T00:00:00Z" not in info or "2026-12-17" not in page_text(pdf, 1):
+        raise Failure("--date is not the report's date:\n" + info)
+    path = os.path.join(opts.work, "epoch.pdf")
+    run([opts.report, "-o", path], env=dict(os.environ, SOURCE_DATE_EPOCH="1765962305"), expect=0)
+    info = run([tool("pdfinfo"), "-isodates", path], expect=0).stdout.decode()
+    if "2025-12-17T09:05:05Z" not in info:
+        raise Failure("SOURCE_DATE_EPOCH is not the report's date:\n" + info)
+
+
+def check_svg(opts):
+    """One link as SVG holds its values as text; more links are refused."""
+    svg = report(opts, "hop.svg", ["--separator=,"], expect=0)
+    with open(svg, encoding="utf-8") as f:
+        text = f.read()
+    if "<svg" not in text:
+        raise Failure("no SVG element")
+    for value in ("126,8", "19,16", "-50,84", "7,9433", "4,781"):
+        if f">{value}<" not in text:
+            raise Failure(f"SVG without the value {value}")
+    hops = write_hops(opts)
+    path = os.path.join(opts.work, "many.svg")
+    done = run([opts.report, "-o", path, "--batch", hops], expect=2)
+    if os.path.exists(path) or b"an SVG holds one link" not in done.stderr:
+        raise Failure("an SVG of many links was not refused: " + done.stderr.decode())
+
+
+def check_czech(opts):
+    """--lang cs names the quantities by the window's captions."""
+    pdf = report(opts, "cs.pdf", ["--lang", "cs", "--separator=,"], expect=0)
+    text = page_text(pdf, 1)
+    for caption in ("Kmitočet", "Útlum trasy", "Rezerva zisku", "Citlivost přij.", "Profil trasy", "126,8"):
+        if caption not in text:
+            raise Failure(f"Czech report without {caption!r}")
+    if "Path loss" in text:
+        raise Failure("Czech report with English labels")
+
+
+def check_sweep(opts):
+    """A sweep gives a page per value, titled by it."""
+    pdf = report(opts, "sweep.pdf", ["--separator=,", "--sweep", "dist=1000:3000:1000", "freq=18000"], expect=0)
+    if page_count(pdf) != 3:
+        raise Failure(f"{page_count(pdf)} pages for a sweep of 3 values")
+    if "dist 2000 m" not in page_text(pdf, 2):
+        raise Failure("the second page is not titled by its swept value")
+
+
+CHECKS = {
+    "values": check_values,
+    "fonts-and-pages": check_fonts_and_pages,
+    "same-bytes": check_same_bytes,
+    "dates": check_dates,
+    "svg": check_svg,
+    "czech": check_czech,
+    "sweep": check_sweep,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("check", choices=CHECKS)
+    parser.add_argument("--calc", required=True)
+    parser.add_argument("--report", required=True)
+    parser.add_argument("--work", required=True)
+    opts = parser.parse_args()
+    opts.work = os.path.join(opts.work, opts.check)
+    os.makedirs(opts.work, exist_ok=True)
+    try:
+        CHECKS[opts.check](opts)
+    except Failure as failure:
+        print(f"FAIL {opts.check}: {failure}", file=sys.stderr)
+        return 1
+    print(f"ok {opts.check}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

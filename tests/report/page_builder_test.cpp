@@ -1,0 +1,223 @@
+#include "form_design.h"
+#include "link_session.h"
+#include "output_table.h"
+#include "page_builder.h"
+#include "row_name.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace kestrano::report {
+namespace {
+
+using kestrano::testing::RowName;
+
+/// A link computed as kestrano-calc computes a batch row, from alias=text pairs.
+LinkResult computed(const std::vector<std::pair<std::string, std::string>>& edits)
+{
+    LinkInputs inputs {};
+    for (const auto& [alias, text] : edits)
+        inputs[design::inputIndex(*design::findInput(alias))] = text;
+    return computeLink(inputs, ',');
+}
+
+std::string valueOf(const LinkResult& link, std::string_view column)
+{
+    const auto columns = design::outputColumns(design::kLinkColumns);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i]->column == column)
+            return link.values[design::kInputCount + i];
+    ADD_FAILURE() << "no column " << column;
+    return {};
+}
+
+/// The page's lines by group title and label.
+std::map<std::string, PageLine> linesByPlace(const std::vector<PageGroup>& groups)
+{
+    std::map<std::string, PageLine> lines;
+    for (const PageGroup& group : groups)
+        for (const PageLine& line : group.lines)
+            lines[group.title + " / " + line.label + " / " + line.unit] = line;
+    return lines;
+}
+
+struct LinkCase {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> edits;
+};
+
+class EveryValueOnThePage : public ::testing::TestWithParam<LinkCase> { };
+
+// Every input and every result of the link is on the page, as its text, once
+// per line that shows it, with the unit the window writes.
+TEST_P(EveryValueOnThePage, AsTheCalculatorWritesIt)
+{
+    const LinkResult link = computed(GetParam().edits);
+    ASSERT_EQ(link.error, "");
+    const ReportPage page = buildPage({ "", link, std::nullopt }, Language::English);
+
+    std::vector<std::string> expected, shown;
+    const auto columns = design::outputColumns(design::kLinkColumns);
+    for (std::size_t i = 0; i < design::kInputCount; ++i)
+        expected.push_back(link.values[i]);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (!columns[i]->column.ends_with("_unit"))
+            expected.push_back(link.values[design::kInputCount + i]);
+    for (const auto& groups : { page.inputs, page.results })
+        for (const PageGroup& group : groups)
+            for (const PageLine& line : group.lines)
+                shown.push_back(line.value);
+    std::sort(expected.begin(), expected.end());
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, expected);
+
+    const auto lines = linesByPlace(page.inputs);
+    const auto results = linesByPlace(page.results);
+    EXPECT_EQ(lines.at("Station 1 / Frequency / MHz").value, link.values[0]);
+    EXPECT_EQ(lines.at("Path / Path length / m").value, link.values[1]);
+    EXPECT_EQ(lines.at("Station 2 / Mast height / cm").value, link.values[10]);
+    EXPECT_EQ(results.at("Path / Path loss / dB").value, valueOf(link, "path_loss_db"));
+    EXPECT_EQ(results.at("Margin / Received level / dBµV").value, valueOf(link, "rx_level_dbuv"));
+    EXPECT_EQ(
+        results.at("Station 1 / EIRP of station 1 / " + valueOf(link, "eirp1_unit")).value, valueOf(link, "eirp1"));
+    EXPECT_EQ(
+        results.at("Station 2 / EIRP of station 2 / " + valueOf(link, "eirp2_unit")).value, valueOf(link, "eirp2"));
+    EXPECT_EQ(results.at("Station 2 / Half beamwidth of antenna 2 / °").value, valueOf(link, "half_beamwidth2_deg"));
+    EXPECT_EQ(results.at("Fresnel zones / Radius of zone 4 / m").value, valueOf(link, "fresnel4_m"));
+    EXPECT_TRUE(page.errors.lines.empty());
+    EXPECT_FALSE(page.resultsStopped);
+    EXPECT_TRUE(page.path.has_value());
+}
+
+const LinkCase kLinks[] = {
+    { "InitialWindow", {} },
+    { "EighteenGigahertzInRain", { { "freq", "18000" }, { "dist", "12000" }, { "rain", "0,5" }, { "dish1", "60" } } },
+    { "StationsWithDifferentUnits", { { "gain1", "58" }, { "gain2", "20" }, { "ptx", "2" } } },
+    { "TinyAntennaTwo", { { "gain2", "-400" } } },
+};
+INSTANTIATE_TEST_SUITE_P(Links, EveryValueOnThePage, ::testing::ValuesIn(kLinks), RowName());
+
+TEST(PageWording, CzechNamesQuantitiesByTheWindowsCaptions)
+{
+    const ReportPage page = buildPage({ "", computed({}), std::nullopt }, Language::Czech);
+    const auto inputs = linesByPlace(page.inputs);
+    const auto results = linesByPlace(page.results);
+    EXPECT_EQ(page.title, "Radiový spoj bod–bod");
+    EXPECT_EQ(inputs.at("Stanice 1 / Kmitočet / MHz").value, "10500");
+    EXPECT_EQ(inputs.at("Trasa / Útlum déšť / dB/km").value, "0");
+    EXPECT_EQ(results.at("Trasa / Útlum trasy / dB").value, "126,8");
+    EXPECT_EQ(results.at("Rezerva a úrovně / Rezerva zisku / dB").value, "19,16");
+    // A link without an obstacle has it at mid-path, as a batch row does.
+    EXPECT_EQ(results.at("Fresnelova zóna / Poloměr zóny 1 / m").value, "5,976");
+}
+
+TEST(PageWording, TitleIsTheLinksOwnWhenItHasOne)
+{
+    EXPECT_EQ(buildPage({ "A-12 Hill", computed({}), std::nullopt }, Language::English).title, "A-12 Hill");
+    EXPECT_EQ(buildPage({ "", computed({}), std::nullopt }, Language::English).title, "Point-to-point link");
+}
+
+/// The result lines of a page by label, for the cases that stop a pass.
+std::vector<std::string> resultLabels(const ReportPage& page)
+{
+    std::vector<std::string> labels;
+    for (const PageGroup& group : page.results)
+        for (const PageLine& line : group.lines)
+            labels.push_back(group.title + " / " + line.label);
+    return labels;
+}
+
+TEST(StoppedResults, AFrequencyBeyondRangeStopsEveryResultAndTheDrawing)
+{
+    const LinkResult link = computed({ { "freq", "1e303" } });
+    const ReportPage page = buildPage({ "", link, std::nullopt }, Language::English);
+    EXPECT_TRUE(page.resultsStopped);
+    EXPECT_TRUE(page.results.empty());
+    EXPECT_FALSE(page.path.has_value());
+    EXPECT_EQ(page.errors.title, "Results not computed, stopped by:");
+    // Creation and the double click fail alike; the page says it once.
+    ASSERT_EQ(page.errors.lines.size(), 1u);
+    EXPECT_EQ(page.errors.lines[0].label, "Floating point overflow.");
+    EXPECT_EQ(page.inputs.at(0).lines.at(0).value, "1e303");
+}
+
+TEST(StoppedResults, AHugeGainStopsThePassAtTheDishOfItsAntenna)
+{
+    // The pass writes margin, levels and both EIRPs, then fails on the dish
+    // diameter of antenna 1; the half beamwidths keep their placeholder 30.
+    const LinkResult link = computed({ { "gain1", "7000" } });
+    ASSERT_EQ(valueOf(link, "half_beamwidth1_deg"), "30");
+    const ReportPage page = buildPage({ "", link, std::nullopt }, Language::English);
+    EXPECT_TRUE(page.resultsStopped);
+    const std::vector<std::string> labels = resultLabels(page);
+    for (const char* reached : { "Margin / Fade margin", "Station 1 / EIRP of station 1",
+             "Station 2 / EIRP of station 2", "Path / Path loss", "Fresnel zones / Radius of zone 1" })
+        EXPECT_NE(std::find(labels.begin(), labels.end(), reached), labels.end()) << reached;
+    for (const char* stopped : { "Station 1 / Half beamwidth of antenna 1", "Station 2 / Half beamwidth of antenna 2",
+             "Path / Field strength", "Station 2 / Mast deviation for -3 dB" })
+        EXPECT_EQ(std::find(labels.begin(), labels.end(), stopped), labels.end()) << stopped;
+}
+
+TEST(StoppedResults, ADishThatFailsBeforeItsPassKeepsTheResults)
+{
+    const LinkResult link = computed({ { "dish1", "0" } });
+    const ReportPage page = buildPage({ "", link, std::nullopt }, Language::English);
+    EXPECT_FALSE(page.resultsStopped);
+    EXPECT_EQ(page.errors.title, "Errors");
+    ASSERT_EQ(page.errors.lines.size(), 1u);
+    EXPECT_EQ(page.errors.lines[0].label, "Floating point division by zero.");
+    // Every result but the two EIRP units (written beside their values).
+    EXPECT_EQ(resultLabels(page).size(), design::outputColumns(design::kLinkColumns).size() - 2);
+    EXPECT_TRUE(page.path.has_value());
+}
+
+TEST(StoppedResults, AnUnreadableRowShowsOnlyItsProblem)
+{
+    ReportLink link { "row 7", {}, std::nullopt };
+    link.unreadable = true;
+    link.link.error = "line 7: unbalanced quote in column 2";
+    const ReportPage page = buildPage(link, Language::English);
+    EXPECT_TRUE(page.inputs.empty());
+    EXPECT_TRUE(page.results.empty());
+    EXPECT_FALSE(page.path.has_value());
+    ASSERT_EQ(page.errors.lines.size(), 1u);
+    EXPECT_EQ(page.errors.lines[0].label, "line 7: unbalanced quote in column 2");
+}
+
+struct VerdictCase {
+    std::string name;
+    bool meets;
+    Language language;
+    std::string expected;
+};
+class PlanningVerdict : public ::testing::TestWithParam<VerdictCase> { };
+
+TEST_P(PlanningVerdict, NamesTheObjectiveMetOrTheAvailabilityReached)
+{
+    const PlanningFigures figures { { { "Availability", "99,981", "%" } }, "99,99", "99,981", GetParam().meets };
+    EXPECT_EQ(planningVerdict(figures, GetParam().language), GetParam().expected);
+    const ReportPage page = buildPage({ "", computed({}), figures }, GetParam().language);
+    ASSERT_TRUE(page.planning.has_value());
+    EXPECT_EQ(page.planning->lines.at(0).value, "99,981");
+    EXPECT_EQ(page.planningVerdict, GetParam().expected);
+}
+
+const VerdictCase kVerdicts[] = {
+    { "MeetsEnglish", true, Language::English, "meets 99,99 %" },
+    { "FailsEnglish", false, Language::English, "fails: 99,981 %" },
+    { "MeetsCzech", true, Language::Czech, "splňuje 99,99 %" },
+    { "FailsCzech", false, Language::Czech, "nesplňuje: 99,981 %" },
+};
+INSTANTIATE_TEST_SUITE_P(Objective, PlanningVerdict, ::testing::ValuesIn(kVerdicts), RowName());
+
+TEST(PageWording, WithoutPlanningInputsThereIsNoPlanningSection)
+{
+    const ReportPage page = buildPage({ "", computed({}), std::nullopt }, Language::English);
+    EXPECT_FALSE(page.planning.has_value());
+    EXPECT_EQ(page.planningVerdict, "");
+}
+
+} // namespace
+} // namespace kestrano::report

@@ -1,0 +1,115 @@
+#include "path_geometry.h"
+#include "row_name.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrano::report {
+namespace {
+
+using kestrano::testing::RowName;
+
+PathGeometry hop(double frequencyMHz, double distanceKm, double obstacleKm)
+{
+    PathGeometry path;
+    path.frequencyMHz = frequencyMHz;
+    path.distanceKm = distanceKm;
+    path.obstacleKm = obstacleKm;
+    return path;
+}
+
+TEST(PathGeometry, FresnelRadiusMatchesTheCalculatorsGrid)
+{
+    // The window's grid for 10500 MHz, 5000 m, obstacle at 1000 m: 4.780914 m.
+    EXPECT_NEAR(fresnelRadiusM(hop(10500, 5, 1), 1), 4.780914, 1e-6);
+    EXPECT_NEAR(fresnelRadiusM(hop(10500, 5, 1), 2.5), 5.976143, 1e-6);
+    EXPECT_EQ(fresnelRadiusM(hop(10500, 5, 1), 0), 0);
+    EXPECT_EQ(fresnelRadiusM(hop(10500, 5, 1), 5), 0);
+}
+
+TEST(PathGeometry, EarthBulgeFollowsTheKFactor)
+{
+    // 20 km x 20 km / (12.74 x 4/3) = 23.5479 m; k = 1 raises it by a third.
+    EXPECT_NEAR(earthBulgeM(hop(18000, 40, 20), 20), 23.5479, 1e-4);
+    PathGeometry flatter = hop(18000, 40, 20);
+    flatter.kFactor = 1;
+    EXPECT_NEAR(earthBulgeM(flatter, 20), 31.3972, 1e-4);
+    EXPECT_EQ(earthBulgeM(hop(18000, 40, 20), 0), 0);
+    EXPECT_LT(earthBulgeM(hop(18000, 40, 20), -1), 0); // beyond a station the earth falls away
+}
+
+TEST(PathGeometry, MastsClearTheBulgeByTheFirstZoneUnlessHeightsAreGiven)
+{
+    const PathGeometry path = hop(18000, 40, 37.5);
+    const MastHeights assumed = mastHeights(path);
+    EXPECT_TRUE(assumed.assumed);
+    EXPECT_DOUBLE_EQ(assumed.station1M, earthBulgeM(path, 20) + fresnelRadiusM(path, 20));
+    EXPECT_DOUBLE_EQ(lineOfSightM(path, assumed, 20) - fresnelRadiusM(path, 20), earthBulgeM(path, 20));
+
+    PathGeometry given = path;
+    given.height1M = 30;
+    given.height2M = 50;
+    const MastHeights masts = mastHeights(given);
+    EXPECT_FALSE(masts.assumed);
+    EXPECT_DOUBLE_EQ(lineOfSightM(given, masts, 10), 35);
+}
+
+struct TextsCase {
+    std::string name;
+    std::string frequency, distance, obstacle;
+    bool drawn;
+    double distanceKm, obstacleKm;
+};
+class PathFromTexts : public ::testing::TestWithParam<TextsCase> { };
+
+TEST_P(PathFromTexts, ReadsTheTextsAsTheCalculationDoes)
+{
+    const TextsCase& row = GetParam();
+    const auto path = pathFromTexts(row.frequency, row.distance, row.obstacle);
+    ASSERT_EQ(path.has_value(), row.drawn);
+    if (!row.drawn)
+        return;
+    EXPECT_DOUBLE_EQ(path->distanceKm, row.distanceKm);
+    EXPECT_DOUBLE_EQ(path->obstacleKm, row.obstacleKm);
+}
+
+const TextsCase kTexts[] = {
+    { "Initial", "10500", "5000", "1000", true, 5, 1 },
+    { "ObstacleBeyondStation2", "10500", "5000", "7000", true, 5, 2.5 },
+    { "ObstacleAtStation2", "10500", "5000", "5000", true, 5, 2.5 },
+    { "NegativeLengthsCountAsPositive", "-10500", "-5000", "-1000", true, 5, 1 },
+    { "DecimalComma", "10500", "2500,5", "0,5", true, 2.5005, 0.0005 },
+    { "EmptyObstacleAtStation1", "10500", "5000", "", true, 5, 0 },
+    { "ZeroDistance", "10500", "0", "1000", false, 0, 0 },
+    { "ZeroFrequency", "0", "5000", "1000", false, 0, 0 },
+    { "DistanceBeyondDoubles", "10500", "1e400", "1000", false, 0, 0 },
+    { "InfiniteFrequency", "1e5200", "5000", "1000", false, 0, 0 },
+};
+INSTANTIATE_TEST_SUITE_P(Texts, PathFromTexts, ::testing::ValuesIn(kTexts), RowName());
+
+struct TicksCase {
+    std::string name;
+    double low, high;
+    int maxTicks;
+    std::vector<double> expected;
+};
+class RoundTicks : public ::testing::TestWithParam<TicksCase> { };
+
+TEST_P(RoundTicks, CoverTheRangeInOneTwoOrFiveSteps)
+{
+    const std::vector<double> ticks = roundTicks(GetParam().low, GetParam().high, GetParam().maxTicks);
+    ASSERT_EQ(ticks.size(), GetParam().expected.size());
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        EXPECT_NEAR(ticks[i], GetParam().expected[i], 1e-12);
+}
+
+const TicksCase kTicks[] = {
+    { "FortyKilometres", 0, 40, 9, { 0, 5, 10, 15, 20, 25, 30, 35, 40 } },
+    { "FractionOfAMetre", 0, 0.37, 6, { 0, 0.1, 0.2, 0.3, 0.4 } },
+    { "TwoSteps", 0, 7, 5, { 0, 2, 4, 6, 8 } },
+    { "NotFromZero", 12, 31, 5, { 10, 20, 30, 40 } },
+    { "EmptyRange", 3, 3, 5, { 3, 3 } },
+};
+INSTANTIATE_TEST_SUITE_P(Ranges, RoundTicks, ::testing::ValuesIn(kTicks), RowName());
+
+} // namespace
+} // namespace kestrano::report
