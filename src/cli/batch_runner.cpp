@@ -3,24 +3,42 @@
 #include "batch_columns.h"
 #include "csv_reader.h"
 #include "finished_rows.h"
-#include "link_plan.h"
+#include "header_note.h"
 #include "ordered_workers.h"
 
 namespace kestrano::cli {
+
+namespace {
+
+/// Whether the file begins with the byte-order mark of UTF-16, either order.
+bool isUtf16(const CsvRecord& header)
+{
+    return !header.cells.empty()
+        && (header.cells.front().starts_with("\xFF\xFE") || header.cells.front().starts_with("\xFE\xFF"));
+}
+
+} // namespace
 
 BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostream& out, std::ostream& err)
 {
     CsvReader reader(in);
     CsvRecord header;
     const bool hasHeader = reader.readHeader(header);
+    if (hasHeader && isUtf16(header)) {
+        err << "kestrano-calc: the file is UTF-16 text; save it as UTF-8 (in a spreadsheet: CSV UTF-8) and try again\n";
+        return BatchOutcome::UnusableHeader;
+    }
     const HeaderMapping mapping = mapHeader(header.cells, options.strict);
     if (!mapping.columns) {
         err << "kestrano-calc: line " << header.firstLine << ": " << mapping.problem << '\n';
         return BatchOutcome::UnusableHeader;
     }
     const BatchColumns& columns = *mapping.columns;
+    if (const std::string note = headerNote(columns); hasHeader && !options.quiet && !note.empty())
+        err << "kestrano-calc: note: " << note << '\n';
+    const char mark = !options.separatorGiven && reader.delimiter() == ';' ? ',' : options.decimalSeparator;
     const bool planning = options.plan || columns.hasPlanColumn();
-    const RowWriter writer { options.format, reader.delimiter(), columns.passedThroughNames,
+    const RowWriter writer { options.format, reader.delimiter(), columns.passedThroughNames, mark,
         planning ? design::kLinkColumns | design::kPlanColumns : design::kLinkColumns };
     if (hasHeader && reader.hadByteOrderMark() && options.format == RowFormat::Csv)
         out << "\xEF\xBB\xBF";
@@ -39,21 +57,9 @@ BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostrea
                 ++chunk.failed;
                 continue;
             }
-            if (!planning) {
-                const LinkResult link = computeLink(columns.inputsOf(record.cells), options.decimalSeparator);
-                writer.appendRow(chunk.output, passedThrough, &link, link.error);
-                chunk.failed += link.error.empty() ? 0 : 1;
-                continue;
-            }
-            const linkplan::PlanReading reading = linkplan::readPlanTexts(columns.planTextsOf(record.cells));
-            if (!reading.problem.empty()) {
-                writer.appendRow(chunk.output, passedThrough, nullptr,
-                    "line " + std::to_string(record.firstLine) + ", " + reading.problem);
-                ++chunk.failed;
-                continue;
-            }
-            const LinkResult link = linkplan::computePlannedLink(
-                columns.inputsOf(record.cells), reading.inputs, options.decimalSeparator, workerPlanner());
+            const RowPlanning plan { columns.planTextsOf(record.cells), &workerPlanner() };
+            const LinkResult link = computeRow(
+                columns.inputsOf(record.cells), { record.firstLine, mark, options.cells, planning ? &plan : nullptr });
             writer.appendRow(chunk.output, passedThrough, &link, link.error);
             chunk.failed += link.error.empty() ? 0 : 1;
         }

@@ -79,9 +79,12 @@ BatchOptions batchOptions(const CommandLine& line, char separator, const Environ
     BatchOptions options;
     options.format = line.jsonLines ? RowFormat::JsonLines : RowFormat::Csv;
     options.decimalSeparator = separator;
+    options.separatorGiven = line.separator.has_value();
     options.jobs = line.jobs.value_or(processorCount());
     options.strict = line.strict;
     options.plan = line.plans();
+    options.cells = line.lenient ? CellReading::Lenient : CellReading::Strict;
+    options.quiet = line.quiet;
     options.progress = environment.errorIsTerminal;
     return options;
 }

@@ -12,7 +12,7 @@ BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const SweepFixed& fixed,
     std::ostream& out, std::ostream& err)
 {
     const bool planning = options.plan;
-    const RowWriter writer { options.format, options.decimalSeparator == ',' ? ';' : ',', {},
+    const RowWriter writer { options.format, options.decimalSeparator == ',' ? ';' : ',', {}, options.decimalSeparator,
         planning ? design::kLinkColumns | design::kPlanColumns : design::kLinkColumns };
     out << writer.header();
     const std::uint64_t total = sweepRows(sweeps);
@@ -30,13 +30,11 @@ BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const SweepFixed& fixed,
             }
             LinkInputs inputs;
             std::copy(texts.begin(), texts.end(), inputs.begin());
-            linkplan::PlanTexts planViews;
-            std::copy(planTexts.begin(), planTexts.end(), planViews.begin());
-            // Every text was checked on the command line, and a swept value is a number.
-            const LinkResult link = planning
-                ? linkplan::computePlannedLink(
-                    inputs, linkplan::readPlanTexts(planViews).inputs, options.decimalSeparator, workerPlanner())
-                : computeLink(inputs, options.decimalSeparator);
+            // Every planning text was checked on the command line, and a swept value is a number.
+            RowPlanning plan { {}, &workerPlanner() };
+            std::copy(planTexts.begin(), planTexts.end(), plan.texts.begin());
+            const LinkResult link
+                = computeRow(inputs, { 0, options.decimalSeparator, CellReading::Lenient, planning ? &plan : nullptr });
             writer.appendRow(chunk.output, {}, &link, link.error);
             chunk.failed += link.error.empty() ? 0 : 1;
         }

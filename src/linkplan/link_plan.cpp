@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <numbers>
 #include <string_view>
 #include <tuple>
@@ -145,22 +144,6 @@ std::vector<std::pair<std::string, std::string>> namedPlanTexts(const LinkPlan& 
         if (!plan.resultTexts[i].empty())
             named.emplace_back(results[i]->column, plan.resultTexts[i]);
     return named;
-}
-
-LinkResult computePlannedLink(
-    const LinkInputs& inputs, const plan::PlanInputs& planning, char decimalSeparator, LinkPlanner& planner)
-{
-    LinkSession session(decimalSeparator);
-    session.runLink(inputs);
-    LinkResult result { session.columnValues(design::kLinkColumns), session.joinedErrors() };
-    LinkPlan hop = result.error.empty() ? planner.plan(session.state(), planning, decimalSeparator)
-                                        : planner.unplanned(planning, decimalSeparator);
-    result.values.reserve(result.values.size() + hop.inputTexts.size() + hop.resultTexts.size());
-    std::move(hop.inputTexts.begin(), hop.inputTexts.end(), std::back_inserter(result.values));
-    std::move(hop.resultTexts.begin(), hop.resultTexts.end(), std::back_inserter(result.values));
-    if (!hop.error.empty())
-        result.error += (result.error.empty() ? "" : "; ") + hop.error;
-    return result;
 }
 
 } // namespace kestrano::linkplan

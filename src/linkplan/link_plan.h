@@ -67,11 +67,4 @@ private:
 ///   {"rain_rate", "42"}, {"polarization", "0"}, ... {"meets_objective", "yes"}, ...
 std::vector<std::pair<std::string, std::string>> namedPlanTexts(const LinkPlan& plan);
 
-// A link given by texts alone (LinkSession::runLink) and then its plan, as
-// output columns: the Link columns, then the planning inputs as used and the
-// Plan columns. A link whose steps failed is not planned; its plan results
-// are blank. The errors of both, joined by "; ".
-LinkResult computePlannedLink(
-    const LinkInputs& inputs, const plan::PlanInputs& planning, char decimalSeparator, LinkPlanner& planner);
-
 } // namespace kestrano::linkplan

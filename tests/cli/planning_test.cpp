@@ -1,4 +1,7 @@
 #include "batch_fixture.h"
+#include "form_design.h"
+#include "link_row.h"
+#include "output_table.h"
 #include "row_name.h"
 
 #include <gtest/gtest.h>
@@ -51,19 +54,19 @@ const PlanRunCase kRuns[] = {
     { "FrequencyOutOfRange", { "--budget", "--plan", "freq=500" }, "", 1,
         { "freq: freq 500 is outside 1000..1000000 MHz" }, { "Rain fade at the objective" } },
     // Sweeps and batches gain the planning columns only when planning.
-    { "SweepWithoutPlanning", { "--sweep", "dist=1000:2000:1000" }, "", 0, { "fresnel4_m;error\n" }, { kPlanColumn } },
+    { "SweepWithoutPlanning", { "--sweep", "dist=1000:2000:1000" }, "", 0, { "eirp2_dbm;error\n" }, { kPlanColumn } },
     { "SweepOfARainRate", { "--sweep", "rain_rate=10:30:10", "freq=18000" }, "", 0,
-        { "fresnel4_m;rain_rate;polarization;", "multipath_outage_pct_worst_month;error\n" }, {} },
+        { "eirp2_dbm;rain_rate;polarization;", "multipath_outage_pct_worst_month;error\n" }, {} },
     { "SweepWithAFixedObjective", { "--sweep", "dist=1000:2000:1000", "availability=99.999" }, "", 0,
         { ";\"99,999\";" }, {} },
     { "SweptAndGiven", { "--sweep", "rain_rate=10:30:10", "rain_rate=5" }, "", 2,
         { "rain_rate is both swept and given" }, {} },
-    { "BatchWithoutPlanning", { "--batch", "-" }, "freq;dist\n18000;5000\n", 0, { "fresnel4_m;error\n" },
+    { "BatchWithoutPlanning", { "--batch", "-" }, "freq;dist\n18000;5000\n", 0, { "eirp2_dbm;error\n" },
         { kPlanColumn } },
     { "BatchWithPlan", { "--batch", "-", "--plan" }, "freq;dist\n18000;5000\n", 0,
         { kPlanColumn, ";\"99,99\";", ";\"< 0,001\";\"> 99,999\";yes;" }, {} },
     { "BatchHeaderNamesAPlanningInput", { "--batch", "-" }, "freq;Rain_Rate\n18000;42\n", 0,
-        { ";42;0;\"99,99\";", "fresnel4_m;rain_rate;" }, {} },
+        { ";42;0;\"99,99\";", "eirp2_dbm;rain_rate;" }, {} },
     { "BatchCellNotANumber", { "--batch", "-" }, "freq;rain_rate\n18000;42\n18000;4o\n", 1,
         { "\"line 3, rain_rate: '4o' is not a number\"\n" }, {} },
     { "BatchObjectiveOutOfRange", { "--batch", "-" }, "freq;availability\n18000;98\n", 1,
@@ -71,7 +74,7 @@ const PlanRunCase kRuns[] = {
     { "BatchTwoColumnsForOneInput", { "--batch", "-" }, "rain_rate;RAIN_RATE\n1;2\n", 2,
         { "columns 1 and 2 both give rain_rate" }, {} },
     { "JsonLinesWithPlanning", { "--batch", "-", "--jsonl" }, "freq;rain_rate\n18000;42\n", 0,
-        { "\"rain_rate\":\"42\"", "\"meets_objective\":\"" }, {} },
+        { "\"rain_rate\":42,", "\"polarization\":0,", "\"meets_objective\":\"" }, {} },
 };
 
 class PlanningRun : public ::testing::TestWithParam<PlanRunCase> { };
@@ -169,6 +172,58 @@ TEST(PlanningOutputs, BudgetAndSweepShowTheSameFigures)
         const std::string line = budget.out.substr(at, budget.out.find('\n', at) - at);
         EXPECT_NE(line.find("  " + row.at(column)), std::string::npos) << line << " vs " << row.at(column);
     }
+}
+
+/// A row of the given texts by alias, planned with `planning`.
+LinkResult plannedRow(const std::map<std::string_view, std::string_view>& byAlias, const RowPlanning& planning)
+{
+    LinkInputs inputs {};
+    for (const auto& [alias, text] : byAlias)
+        inputs[design::inputIndex(*design::findInput(alias))] = text;
+    return computeRow(inputs, { 2, ',', CellReading::Strict, &planning });
+}
+
+/// Planning texts with rain_rate given.
+RowPlanning rainRate(std::string_view text, linkplan::LinkPlanner& planner)
+{
+    RowPlanning planning { {}, &planner };
+    planning.texts[0] = text;
+    return planning;
+}
+
+const std::size_t kLinkColumns = design::kInputCount + design::outputColumns(design::kLinkColumns).size();
+
+TEST(PlannedRow, AFailedLinkIsNotPlanned)
+{
+    linkplan::LinkPlanner planner;
+    const LinkResult row = plannedRow({ { "freq", "18000" }, { "dish1", "0" } }, rainRate("42", planner));
+    EXPECT_EQ(row.error, "Floating point division by zero.");
+    ASSERT_EQ(row.values.size(),
+        kLinkColumns + linkplan::kPlanInputCount + design::outputColumns(design::kPlanColumns).size());
+    EXPECT_EQ(row.values[kLinkColumns], "42"); // the inputs as used
+    for (std::size_t i = kLinkColumns + linkplan::kPlanInputCount; i < row.values.size(); ++i)
+        EXPECT_EQ(row.values[i], "") << i;
+}
+
+TEST(PlannedRow, ARefusedPlanKeepsTheLinksResults)
+{
+    linkplan::LinkPlanner planner;
+    const LinkResult row = plannedRow({ { "freq", "18000" } }, rainRate("-1", planner));
+    EXPECT_EQ(row.error, "rain_rate -1 must be at least 0 mm/h");
+    LinkInputs inputs {};
+    inputs[0] = "18000";
+    const LinkResult plain = computeRow(inputs, { 2, ',', CellReading::Strict });
+    ASSERT_EQ(plain.values.size(), kLinkColumns);
+    EXPECT_TRUE(std::equal(plain.values.begin(), plain.values.end(), row.values.begin()));
+    EXPECT_EQ(row.values.back(), ""); // no figures
+}
+
+TEST(PlannedRow, EveryRefusedCellIsNamed)
+{
+    linkplan::LinkPlanner planner;
+    const LinkResult row = plannedRow({ { "freq", "abc" } }, rainRate("4o", planner));
+    EXPECT_EQ(row.error, "line 2, freq: 'abc' is not a number; line 2, rain_rate: '4o' is not a number");
+    EXPECT_EQ(row.values[kLinkColumns], "4o"); // echoed as given, so that the row reads back alike
 }
 
 } // namespace

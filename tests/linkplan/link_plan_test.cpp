@@ -166,33 +166,5 @@ TEST_P(PlanRefusal, NamesTheInputAndLeavesTheResultsBlank)
 INSTANTIATE_TEST_SUITE_P(
     Ranges, PlanRefusal, ::testing::ValuesIn(kRefusals), [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ComputePlannedLink, AFailedLinkIsNotPlanned)
-{
-    LinkPlanner planner;
-    plan::PlanInputs planning;
-    planning.rainRate = 42;
-    const LinkResult link
-        = computePlannedLink(linkInputs({ { "freq", "18000" }, { "dish1", "0" } }), planning, ',', planner);
-    EXPECT_EQ(link.error, "Floating point division by zero.");
-    const std::size_t linkColumns = design::kInputCount + design::outputColumns(design::kLinkColumns).size();
-    const std::size_t planColumns = design::outputColumns(design::kPlanColumns).size();
-    ASSERT_EQ(link.values.size(), linkColumns + kPlanInputCount + planColumns);
-    EXPECT_EQ(link.values[linkColumns], "42"); // the inputs as used
-    for (std::size_t i = linkColumns + kPlanInputCount; i < link.values.size(); ++i)
-        EXPECT_EQ(link.values[i], "") << i;
-}
-
-TEST(ComputePlannedLink, JoinsThePlansErrorToTheLinks)
-{
-    LinkPlanner planner;
-    plan::PlanInputs planning;
-    planning.rainRate = -1;
-    const LinkResult link = computePlannedLink(linkInputs({ { "freq", "18000" } }), planning, ',', planner);
-    EXPECT_EQ(link.error, "rain_rate -1 must be at least 0 mm/h");
-    const LinkResult plain = computeLink(linkInputs({ { "freq", "18000" } }), ',');
-    // The link's own columns are exactly those of an unplanned run.
-    EXPECT_TRUE(std::equal(plain.values.begin(), plain.values.end(), link.values.begin()));
-}
-
 } // namespace
 } // namespace kestrano::linkplan
