@@ -1,5 +1,6 @@
 // Batch throughput of kestrano-calc beside one Calculate pass, in one run:
-// the rows of a realistic batch on one core and on every core.
+// the rows of a realistic batch on one core and on every core, and on one
+// core with each hop planned as well (--plan).
 #include "batch_columns.h"
 #include "batch_runner.h"
 #include "csv_reader.h"
@@ -97,12 +98,13 @@ protected:
     int overflow(int c) override { return c; }
 };
 
-void runRows(benchmark::State& state, unsigned jobs)
+void runRows(benchmark::State& state, unsigned jobs, bool plan = false)
 {
     const bench::RealisticBatch& batch = theBatch();
     cli::BatchOptions options;
     options.decimalSeparator = ',';
     options.jobs = jobs;
+    options.plan = plan;
     NullBuffer sink;
     std::ostream out(&sink);
     std::ostringstream err;
@@ -120,6 +122,14 @@ void BM_BatchOneCore(benchmark::State& state)
     runRows(state, 1);
 }
 BENCHMARK(BM_BatchOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The same rows with each hop planned: rain, gases (one line sum per band),
+/// availability, clearance, and the planning columns written.
+void BM_BatchOneCorePlanned(benchmark::State& state)
+{
+    runRows(state, 1, true);
+}
+BENCHMARK(BM_BatchOneCorePlanned)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BatchAllCores(benchmark::State& state)
 {

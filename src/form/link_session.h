@@ -67,6 +67,7 @@ public:
 
     const FieldAccess& fields() const { return m_form.fields(); }
     FieldAccess& fields() { return m_form.fields(); }
+    /// The link values the last pass stored.
     const LinkState& state() const { return m_form.state(); }
 
     /// The inputs as the window shows them, then the results of `sets`
