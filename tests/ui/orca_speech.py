@@ -273,7 +273,8 @@ def check_speech(opening, keys, edits):
     e.never("start", opening, "collapsed")
     e.tab_stop("Tab to the path length", keys.press("Tab"), "Vzdálenost, m", "5000")
     # Flat review reads an input's line as it shows: caption, value, unit.
-    e.says("review of the path length's line", keys.press("KP_8"), "Vzdálenost 5000 m")
+    # Orca first walks the whole window, which takes a while on a busy machine.
+    e.says("review of the path length's line", keys.press("KP_8", settle=3.0), "Vzdálenost 5000 m")
     e.tab_stop("Tab to the obstacle", keys.press("Tab", "Tab", "Tab", "Tab", "Tab", "Tab"),
                "Vzdálenost k překážce, m", "1000")
     entering = keys.press("Tab")
