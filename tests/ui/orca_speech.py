@@ -66,10 +66,12 @@ class Speech:
         return text, len(text.encode("utf-8", errors="replace"))
 
     def new(self, settle=1.0, longest=6.0):
-        """What Orca says from now until it has been quiet for `settle` seconds."""
+        """What Orca says from now until it has been quiet for `settle` seconds
+        after its first line; at most `longest` seconds. The quiet time starts
+        with the first line, so a slow start on a busy machine loses nothing."""
         said = []
         start = last = time.monotonic()
-        while time.monotonic() - last < settle and time.monotonic() - start < longest:
+        while time.monotonic() - start < longest and not (said and time.monotonic() - last >= settle):
             time.sleep(0.1)
             text, size = self._lines()
             if not size:
