@@ -24,6 +24,10 @@ BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostrea
     CsvReader reader(in);
     CsvRecord header;
     const bool hasHeader = reader.readHeader(header);
+    // An empty input is a valid batch of no links, but rarely what was meant
+    // (a file still being written, a shell redirect that read nothing).
+    if (!hasHeader && !options.quiet)
+        err << "kestrano-calc: note: the input is empty: no header and no rows\n";
     if (hasHeader && isUtf16(header)) {
         err << "kestrano-calc: the file is UTF-16 text; save it as UTF-8 (in a spreadsheet: CSV UTF-8) and try again\n";
         return BatchOutcome::UnusableHeader;

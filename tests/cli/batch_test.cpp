@@ -31,7 +31,10 @@ TEST(BatchOutput, AnEmptyInputGivesTheHeaderAloneWithCommas)
 {
     std::string header = kHeader;
     std::replace(header.begin(), header.end(), ';', ',');
-    EXPECT_EQ(runBatchText("").out, header + "\n");
+    const BatchRun r = runBatchText("");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, header + "\n");
+    EXPECT_EQ(r.err, "kestrano-calc: note: the input is empty: no header and no rows\n");
 }
 
 /// One input row and the output cells it must give.
