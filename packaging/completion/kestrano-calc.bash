@@ -14,7 +14,7 @@ _kestrano_calc_words()
         section == "Actions:" && /^  [a-z]/ && $1 !~ /=/ { print $1 }
         section == "Input" && /^  [A-Za-z]/ { print $1 "="; print $2 "=" }
         section == "Options:" && /^  -/ {
-            word = $1
+            word = $1 ~ /,$/ ? $2 : $1 # "-o, --output FILE": the long name
             sub(/=.*/, "=", word)
             print word
         }'
@@ -27,8 +27,9 @@ _kestrano_calc_value_name()
     "$1" --help 2>/dev/null | awk -v option="$2" '
         /^[A-Z][^:]*:/ { section = $1 }
         section == "Options:" && /^  -/ {
-            split($1, parts, "=")
-            if (parts[1] == option) { print (parts[2] != "" ? parts[2] : $2); exit }
+            long = $1 ~ /,$/ ? 2 : 1 # "-o, --output FILE": the long name is second
+            split($long, parts, "=")
+            if (parts[1] == option) { print (parts[2] != "" ? parts[2] : $(long + 1)); exit }
         }'
 }
 

@@ -82,6 +82,10 @@ std::string optionHelp(std::span<const OptionSpec* const> options)
     std::string text = "Options:\n";
     for (const OptionSpec* option : options) {
         std::string entry = "  ";
+        if (!option->shortName.empty()) {
+            entry += option->shortName;
+            entry += ", ";
+        }
         entry += option->name;
         if (option->takesValue()) {
             entry += option->helpShowsEquals ? '=' : ' ';

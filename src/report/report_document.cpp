@@ -27,6 +27,7 @@ struct ReportDocument::Writer {
     std::unique_ptr<QSvgGenerator> svg;
     QPainter painter;
     int pages = 0;
+    bool failed = false; ///< the painter could not begin or end the document
 };
 
 std::string footerText(Language language, const std::optional<ReportDate>& date)
@@ -73,15 +74,16 @@ void ReportDocument::addPage(const ReportPage& page)
 {
     Writer& w = *m_writer;
     if (w.pages == 0) {
-        if (w.pdf)
-            w.painter.begin(w.pdf.get());
-        else
-            w.painter.begin(w.svg.get());
-        w.painter.setRenderHint(QPainter::Antialiasing);
+        const bool begun = w.pdf ? w.painter.begin(w.pdf.get()) : w.painter.begin(w.svg.get());
+        w.failed = !begun;
+        if (begun)
+            w.painter.setRenderHint(QPainter::Antialiasing);
     }
-    else if (w.pdf)
+    else if (w.pdf && !w.failed)
         w.pdf->newPage();
     ++w.pages;
+    if (w.failed)
+        return;
     if (w.svg) // an SVG page has no paper of its own
         w.painter.fillRect(QRectF(0, 0, w.units.mm(kPageWidthMm), w.units.mm(kPageHeightMm)), Qt::white);
     const PageFrame frame { w.pages, footerText(w.language, w.date), w.decimalSeparator };
@@ -93,11 +95,13 @@ int ReportDocument::pages() const
     return m_writer->pages;
 }
 
-std::string ReportDocument::finish()
+std::optional<std::string> ReportDocument::finish()
 {
     Writer& w = *m_writer;
-    if (w.painter.isActive())
-        w.painter.end();
+    if (w.painter.isActive() && !w.painter.end())
+        w.failed = true;
+    if (w.failed)
+        return std::nullopt;
     std::string bytes(w.bytes.constData(), static_cast<std::size_t>(w.bytes.size()));
     if (w.kind == OutputKind::Pdf)
         fixPdfDates(bytes, w.date);

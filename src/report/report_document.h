@@ -21,8 +21,9 @@ public:
 
     void addPage(const ReportPage& page);
     int pages() const;
-    /// Ends the document and hands back its bytes.
-    std::string finish();
+    /// Ends the document and hands back its bytes; none when the PDF or SVG
+    /// writer failed (its painter could not begin or end the document).
+    std::optional<std::string> finish();
 
 private:
     struct Writer;

@@ -4,7 +4,8 @@ pdffonts, pdfinfo), against kestrano-calc's output for the same links.
 
     check_report.py CHECK --calc PATH --report PATH --work DIR
 
-CHECK is one of: values, fonts-and-pages, same-bytes, dates, svg, czech, sweep.
+CHECK is one of: values, fonts-and-pages, same-bytes, dates, svg, czech, sweep,
+io-faults, quiet.
 """
 import argparse
 import csv
@@ -193,6 +194,83 @@ def check_sweep(opts):
         raise Failure("the second page is not titled by its swept value")
 
 
+# Broken inputs and outputs: (case, bash snippet, exit status, the one line
+# on standard error). The snippets find kestrano-report in $R and a scratch
+# directory in $W, which holds hops.csv, a directory dir and full.pdf, a
+# link to /dev/full.
+IO_FAULTS = (
+    ("report on a full disk", '"$R" -o "$W/full.pdf" freq=18000', 3,
+     "kestrano-report: cannot write $W/full.pdf: No space left on device"),
+    ("report in a missing directory", '"$R" -o "$W/none/hop.pdf" freq=18000', 3,
+     "kestrano-report: cannot write $W/none/hop.pdf: No such file or directory"),
+    ("report beyond the file size limit", '(trap "" XFSZ; ulimit -f 4; exec "$R" -o "$W/big.pdf" --batch "$W/hops.csv")',
+     3, "kestrano-report: cannot write $W/big.pdf: File too large"),
+    ("help on a full disk", '"$R" --help >/dev/full', 3,
+     "kestrano-report: cannot write standard output: No space left on device"),
+    ("help to a closed output", '"$R" --help >&-', 3,
+     "kestrano-report: cannot write standard output: Bad file descriptor"),
+    # The reader closes its end of the pipe, then lets the writer start.
+    ("help into a broken pipe", 'rm -f "$W/gone"; mkfifo "$W/gone"; '
+     '{ read -r _ <"$W/gone"; trap "" PIPE; exec "$R" --help; } | { exec 0<&-; echo >"$W/gone"; }; '
+     'exit "${PIPESTATUS[0]}"', 3,
+     "kestrano-report: cannot write standard output: Broken pipe"),
+    ("directory as batch file", '"$R" -o "$W/out.pdf" --batch "$W/dir"', 3,
+     "kestrano-report: cannot read $W/dir: Is a directory"),
+    ("directory as standard input", '"$R" -o "$W/out.pdf" --batch - <"$W/dir"', 3,
+     "kestrano-report: cannot read standard input: Is a directory"),
+    ("batch file with an I/O error", '"$R" -o "$W/out.pdf" --batch /proc/self/mem', 3,
+     "kestrano-report: cannot read /proc/self/mem: Input/output error"),
+    ("closed standard input", '"$R" -o "$W/out.pdf" --batch - <&-', 3,
+     "kestrano-report: cannot read standard input: Bad file descriptor"),
+    ("missing batch file", '"$R" -o "$W/out.pdf" --batch "$W/none.csv"', 3,
+     "kestrano-report: cannot read $W/none.csv: No such file or directory"),
+)
+
+
+def check_io_faults(opts):
+    """Every failed read or write ends the run with status 3, one line naming
+    the stream and the system's reason, and no report file left behind."""
+    write_hops(opts)
+    os.makedirs(os.path.join(opts.work, "dir"), exist_ok=True)
+    full = os.path.join(opts.work, "full.pdf")
+    if not os.path.lexists(full):
+        os.symlink("/dev/full", full)
+    env = dict(os.environ, R=opts.report, W=opts.work)
+    failures = []
+    for name, snippet, status, message in IO_FAULTS:
+        for leftover in ("out.pdf", "big.pdf"):
+            if os.path.exists(os.path.join(opts.work, leftover)):
+                os.remove(os.path.join(opts.work, leftover))
+        done = subprocess.run(["bash", "-c", snippet], capture_output=True, env=env)
+        err = done.stderr.decode()
+        expected = message.replace("$W", opts.work) + "\n"
+        if done.returncode != status or err != expected:
+            failures.append(f"{name}: status {done.returncode} (expected {status}), standard error:\n{err}"
+                            f"(expected: {expected})")
+        for leftover in ("out.pdf", "big.pdf"):
+            if os.path.exists(os.path.join(opts.work, leftover)):
+                failures.append(f"{name}: left {leftover} behind")
+    if failures:
+        raise Failure("\n".join(failures))
+
+
+def check_quiet(opts):
+    """A run that succeeds says nothing, also where the session has no
+    runtime directory (Qt would warn about it)."""
+    env = {k: v for k, v in os.environ.items() if k not in ("XDG_RUNTIME_DIR", "SOURCE_DATE_EPOCH")}
+    path = os.path.join(opts.work, "quiet.pdf")
+    done = run([opts.report, "-o", path, "freq=18000"], env=env, expect=0)
+    if done.stderr:
+        raise Failure("a run without XDG_RUNTIME_DIR printed:\n" + done.stderr.decode())
+    # Only that one message is dropped: Qt's other messages still come
+    # through, here the platform plugin's debug lines when asked for.
+    done = run([opts.report, "-o", path, "freq=18000"], env=dict(env, QT_LOGGING_RULES="qt.qpa.plugin.debug=true"),
+               expect=0)
+    err = done.stderr.decode()
+    if "qt.qpa.plugin: " not in err or "XDG_RUNTIME_DIR" in err:
+        raise Failure("with Qt's debug messages asked for, standard error was:\n" + err)
+
+
 CHECKS = {
     "values": check_values,
     "fonts-and-pages": check_fonts_and_pages,
@@ -201,6 +279,8 @@ CHECKS = {
     "svg": check_svg,
     "czech": check_czech,
     "sweep": check_sweep,
+    "io-faults": check_io_faults,
+    "quiet": check_quiet,
 }
 
 
