@@ -1,19 +1,23 @@
 #!/bin/sh
 # Starts the window under a virtual X display, waits until it is mapped and
 # saves a PNG of it, so its look can be checked by eye.
-#   scripts/screenshot.sh [--dark] [--size WxH] [--dpi N] [OUTPUT.png] [BINARY]
+#   scripts/screenshot.sh [--dark] [--lang cs|en] [--size WxH] [--dpi N] [OUTPUT.png] [BINARY]
 #     --dark       a dark desktop theme (Qt's GTK 3 theme, Adwaita:dark)
+#     --lang L     the window in language L (kestrano --lang); without it
+#                  the window follows this shell's LANGUAGE, LC_ALL and LANG
 #     --size WxH   resizes the window, menu bar included, to W x H pixels
 #     --dpi N      a screen of N dots per inch (e.g. 144) instead of 96
 set -eu
 cd "$(dirname "$0")/.."
 
 dark=0
+lang=""
 size=""
 dpi=96
 while [ $# -gt 0 ]; do
     case "$1" in
     --dark) dark=1 ;;
+    --lang) lang=$2; shift ;;
     --size) size=$2; shift ;;
     --dpi) dpi=$2; shift ;;
     -*) echo "screenshot: unknown option $1" >&2; exit 2 ;;
@@ -46,7 +50,11 @@ if [ "$dark" = 1 ]; then
     export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 fi
 
-QT_QPA_PLATFORM=xcb "$binary" &
+if [ -n "$lang" ]; then
+    QT_QPA_PLATFORM=xcb "$binary" --lang "$lang" &
+else
+    QT_QPA_PLATFORM=xcb "$binary" &
+fi
 app_pid=$!
 
 # The program's window: the mapped top-level window that carries its process

@@ -5,6 +5,7 @@
 #include "extended.h"
 #include "number_entry.h"
 #include "radio_constants.h"
+#include "translatable.h"
 
 namespace kestrano {
 
@@ -91,8 +92,8 @@ void LinkCalculator::Calculate()
     static constexpr const char* kZones[] = { "1", "2", "3", "4" };
     for (int n = 1; n <= 4; ++n)
         m_fields.setCell(n, 0, kZones[n - 1]);
-    m_fields.setCell(0, 0, "Zóna");
-    m_fields.setCell(0, 1, "Poloměr");
+    m_fields.setCell(0, 0, KESTRANO_TRANSLATABLE("Form1", "Zóna"));
+    m_fields.setCell(0, 1, KESTRANO_TRANSLATABLE("Form1", "Poloměr"));
 
     // 2.-5. inputs made positive, the obstacle kept inside the path
     s.Freq = toDouble(abs(parse(c::ComboBoxF)) * 1000000 + 1);

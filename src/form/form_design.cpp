@@ -2,6 +2,7 @@
 
 #include "form_control_names.h"
 #include "link_calculator.h"
+#include "translatable.h"
 
 #include <algorithm>
 
@@ -69,44 +70,44 @@ constexpr std::array<OutputField, 8> kComputedLabels = { {
 } };
 
 constexpr std::array<StaticLabel, 38> kStaticLabels = { {
-    { c::Label1, "Kmitočet" },
-    { c::Label2, "Vzdálenost" },
+    { c::Label1, KESTRANO_TRANSLATABLE("Form1", "Kmitočet") },
+    { c::Label2, KESTRANO_TRANSLATABLE("Form1", "Vzdálenost") },
     { c::Label3, "MHz" },
     { c::Label4, "m" },
-    { c::Label5, "Útlum trasy:" },
+    { c::Label5, KESTRANO_TRANSLATABLE("Form1", "Útlum trasy:") },
     { c::Label6, "dB" },
-    { c::Label7, "Výkon vysílače:" },
+    { c::Label7, KESTRANO_TRANSLATABLE("Form1", "Výkon vysílače:") },
     { c::Label8, "dBm" },
-    { c::Label9, "Citlivost přij.:" },
+    { c::Label9, KESTRANO_TRANSLATABLE("Form1", "Citlivost přij.:") },
     { c::Label10, "dBm" },
-    { c::Label11, "Anténa 1:" },
+    { c::Label11, KESTRANO_TRANSLATABLE("Form1", "Anténa 1:") },
     { c::Label12, "dB" },
-    { c::Label13, "Antena 2:" },
+    { c::Label13, KESTRANO_TRANSLATABLE("Form1", "Antena 2:") },
     { c::Label14, "dB" },
-    { c::Label15, "Rezerva zisku:" },
+    { c::Label15, KESTRANO_TRANSLATABLE("Form1", "Rezerva zisku:") },
     { c::Label16, "dB" },
     { c::Label18, "EIRP" },
     { c::Label19, "EIRP" },
-    { c::Label22, "Útlum déšť" },
+    { c::Label22, KESTRANO_TRANSLATABLE("Form1", "Útlum déšť") },
     { c::Label23, "dB/km" },
-    { c::Label24, "Parabola Dmin" },
-    { c::Label25, "Parabola Dmin" },
-    { c::Label26, "Poloviční šířka svazku/-3dB:" },
-    { c::Label27, "Poloviční šířka svazku/-3dB:" },
-    { c::Label20, "Pro anténu se předpokládá celková reálná účinnost -3dB" },
+    { c::Label24, KESTRANO_TRANSLATABLE("Form1", "Parabola Dmin") },
+    { c::Label25, KESTRANO_TRANSLATABLE("Form1", "Parabola Dmin") },
+    { c::Label26, KESTRANO_TRANSLATABLE("Form1", "Poloviční šířka svazku/-3dB:") },
+    { c::Label27, KESTRANO_TRANSLATABLE("Form1", "Poloviční šířka svazku/-3dB:") },
+    { c::Label20, KESTRANO_TRANSLATABLE("Form1", "Pro anténu se předpokládá celková reálná účinnost -3dB") },
     { c::Label28, "dBµV/m" },
-    { c::Label29, "Intenzita pole:" },
-    { c::Label30, "Vzdálenost k překážce" },
-    { c::LabelRest, "od překážky:" },
+    { c::Label29, KESTRANO_TRANSLATABLE("Form1", "Intenzita pole:") },
+    { c::Label30, KESTRANO_TRANSLATABLE("Form1", "Vzdálenost k překážce") },
+    { c::LabelRest, KESTRANO_TRANSLATABLE("Form1", "od překážky:") },
     { c::Label31, "m" },
     { c::Label17, "Rx Level:" },
     { c::Label21, "dBm" },
     { c::LabeldBuV, "dBµV" },
     { c::Label32, "cm" },
     { c::Label33, "cm" },
-    { c::LabelTowerHeight, "Výška stožáru:" },
+    { c::LabelTowerHeight, KESTRANO_TRANSLATABLE("Form1", "Výška stožáru:") },
     { c::Label34, "cm" },
-    { c::LabelTowerDevDesc, "Odchylka pro -3dB:" },
+    { c::LabelTowerDevDesc, KESTRANO_TRANSLATABLE("Form1", "Odchylka pro -3dB:") },
 } };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "product.h"
+#include "translatable.h"
 
 #include <cstddef>
 #include <span>
@@ -58,8 +59,10 @@ std::size_t inputIndex(const InputField& field);
 
 inline constexpr std::string_view kApplicationTitle = product::kTitle;
 inline constexpr std::string_view kWindowCaption = product::kWindowCaption;
-inline constexpr std::string_view kGroupBoxCaption = "Fresnelova zóna";
+inline constexpr std::string_view kGroupBoxCaption = KESTRANO_TRANSLATABLE("Form1", "Fresnelova zóna");
+/// The menu item reads "Česky" in every language.
 inline constexpr std::string_view kMenuItemCaption = "Česky";
-inline constexpr std::string_view kObstacleHint = "Dvojklik nastaví překážku v polovině trasy (nejhorší případ)";
+inline constexpr std::string_view kObstacleHint
+    = KESTRANO_TRANSLATABLE("Form1", "Dvojklik nastaví překážku v polovině trasy (nejhorší případ)");
 
 } // namespace kestrano::design

@@ -40,7 +40,7 @@ public:
     {
         if (m_grid.isNull() || (kind != QAccessible::Name && kind != QAccessible::Value))
             return {};
-        return m_grid->cell(m_column, m_row);
+        return m_grid->shownCell(m_column, m_row);
     }
     void setText(QAccessible::Text, const QString&) override { }
 
@@ -200,11 +200,11 @@ public:
     }
     QString columnDescription(int column) const override
     {
-        return column >= 0 && column < columnCount() ? grid()->cell(column + 1, 0) : QString();
+        return column >= 0 && column < columnCount() ? grid()->shownCell(column + 1, 0) : QString();
     }
     QString rowDescription(int row) const override
     {
-        return row >= 0 && row < rowCount() ? grid()->cell(0, row + 1) : QString();
+        return row >= 0 && row < rowCount() ? grid()->shownCell(0, row + 1) : QString();
     }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }

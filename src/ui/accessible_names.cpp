@@ -1,5 +1,7 @@
 #include "accessible_names.h"
 
+#include <QCoreApplication>
+
 namespace kestrano {
 
 QString spokenFieldName(QString caption, int station, const QString& unit)
@@ -8,7 +10,7 @@ QString spokenFieldName(QString caption, int station, const QString& unit)
         caption.chop(1);
     QStringList parts { caption };
     if (station != 0)
-        parts << QStringLiteral("anténa %1").arg(station);
+        parts << QCoreApplication::translate("Form1", "anténa %1").arg(station);
     if (!unit.isEmpty())
         parts << unit;
     return parts.join(QStringLiteral(", "));
@@ -21,15 +23,15 @@ QString spokenResultChange(const QString& name, const QString& value)
 
 QString spokenErrorContext(const QString& fieldName)
 {
-    const QString consequence = QStringLiteral("výsledky za místem chyby zůstaly beze změny");
+    const QString consequence = QCoreApplication::translate("Form1", "výsledky za místem chyby zůstaly beze změny");
     if (fieldName.isEmpty())
         return consequence;
-    return QStringLiteral("Při úpravě pole %1; %2").arg(fieldName, consequence);
+    return QCoreApplication::translate("Form1", "Při úpravě pole %1; %2").arg(fieldName, consequence);
 }
 
 QString spokenGridDescription()
 {
-    return QStringLiteral("Poloměr Fresnelových zón 1 až 4 u překážky, m");
+    return QCoreApplication::translate("Form1", "Poloměr Fresnelových zón 1 až 4 u překážky, m");
 }
 
 } // namespace kestrano

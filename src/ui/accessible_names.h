@@ -7,10 +7,12 @@ namespace kestrano {
 
 // What a screen reader says for a field, composed from its parts in one
 // place: the caption without its colon, the station where both stations
-// have such a field, and the unit.
+// have such a field, and the unit, in the window's language (the caption
+// and unit come as the window shows them).
 //   "Parabola Dmin", 2, "cm" -> "Parabola Dmin, anténa 2, cm"
 //   "Útlum trasy:", 0, "dB"  -> "Útlum trasy, dB"
 //   "od překážky:", 0, ""    -> "od překážky"
+//   English: "Dish diam.", 1, "cm" -> "Dish diam., antenna 1, cm"
 QString spokenFieldName(QString caption, int station, const QString& unit);
 
 /// What is said when a result changes while it has the focus: its name and new value.

@@ -12,6 +12,7 @@
 #include "url_settings.h"
 #include "utf8_text.h"
 #include "window_control_names.h"
+#include "window_language.h"
 #include "window_layout.h"
 
 #include <QGroupBox>
@@ -86,11 +87,11 @@ private:
         if (findByName(design::outputEdits(), name) != nullptr)
             return makeEdit(parent);
         if (const auto* label = findByName(design::computedLabels(), name))
-            return makeLabel(label->designText, parent);
+            return makeLabel(fromUtf8(label->designText), parent);
         if (const auto* label = findByName(design::staticLabels(), name))
-            return makeLabel(label->caption, parent);
+            return makeLabel(windowText(label->caption), parent);
         if (name == c::GroupBox1) {
-            auto* box = new QGroupBox(fromUtf8(design::kGroupBoxCaption), parent);
+            auto* box = new QGroupBox(windowText(design::kGroupBoxCaption), parent);
             box->setFlat(false);
             // Opaque, in the window colour, so that what it covers never shows through.
             box->setAutoFillBackground(true);
@@ -117,7 +118,7 @@ private:
         auto* box = new InputComboBox(input.items, m_context.scale(layout::kComboItemHeight), parent);
         box->setTextByCode(fromUtf8(input.designText));
         if (input.name == c::ComboBoxFR)
-            box->setToolTip(fromUtf8(design::kObstacleHint));
+            box->setToolTip(windowText(design::kObstacleHint));
         // The pass rewrites a dish diameter from the gain its own edit set;
         // shown at once, that text would swallow the next key.
         if (input.name == c::ComboBoxDPar || input.name == c::ComboBoxDPar2)
@@ -130,10 +131,10 @@ private:
         return new OutputBox(parent); // its colours come from applyWindowColours()
     }
 
-    static QWidget* makeLabel(std::string_view caption, QWidget* parent)
+    static QWidget* makeLabel(const QString& caption, QWidget* parent)
     {
         auto* label = new TPBLabel(parent);
-        label->setCaption(fromUtf8(caption));
+        label->setCaption(caption);
         return label;
     }
 
@@ -205,7 +206,7 @@ private:
                 textBox->setAccessibleDescription(description);
         }
         QWidget* grid = m_widgets.at(std::string(c::StringGrid1));
-        grid->setAccessibleName(fromUtf8(design::kGroupBoxCaption));
+        grid->setAccessibleName(windowText(design::kGroupBoxCaption));
         grid->setAccessibleDescription(spokenGridDescription());
         m_widgets.at(std::string(c::Image1))->setAccessibleName(QStringLiteral("Kestrano"));
     }

@@ -1,6 +1,7 @@
 #include "string_grid.h"
 
 #include "field_access.h"
+#include "window_language.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -171,7 +172,7 @@ StringGrid::StringGrid(int columnWidth, int rowHeight, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 
     if (QAbstractButton* corner = cornerButton())
-        corner->installEventFilter(new CornerPainter(corner, &m_corner));
+        corner->installEventFilter(new CornerPainter(corner, &m_shownCorner));
 
     setCurrentCell(0, 0);
 }
@@ -187,11 +188,25 @@ static void checkCell(int column, int row)
         throw std::out_of_range("no such grid cell");
 }
 
+// A header item holds the text written to it as its data and shows that
+// text's translation.
 QString StringGrid::cell(int column, int row) const
 {
     checkCell(column, row);
     if (column == 0 && row == 0)
         return m_corner;
+    if (row == 0)
+        return horizontalHeaderItem(column - 1)->data(Qt::UserRole).toString();
+    if (column == 0)
+        return verticalHeaderItem(0)->data(Qt::UserRole).toString();
+    return item(0, column - 1)->text();
+}
+
+QString StringGrid::shownCell(int column, int row) const
+{
+    checkCell(column, row);
+    if (column == 0 && row == 0)
+        return m_shownCorner;
     if (row == 0)
         return horizontalHeaderItem(column - 1)->text();
     if (column == 0)
@@ -203,22 +218,23 @@ void StringGrid::setCell(int column, int row, const QString& text)
 {
     if (cell(column, row) == text)
         return;
+    if (column > 0 && row > 0) {
+        item(0, column - 1)->setText(text);
+        return;
+    }
+    const QString shown = windowText(text.toStdString());
     if (column == 0 && row == 0) {
         m_corner = text;
+        m_shownCorner = shown;
         if (QAbstractButton* corner = cornerButton()) {
-            corner->setText(text);
+            corner->setText(shown);
             corner->update();
         }
+        return;
     }
-    else if (row == 0) {
-        horizontalHeaderItem(column - 1)->setText(text);
-    }
-    else if (column == 0) {
-        verticalHeaderItem(0)->setText(text);
-    }
-    else {
-        item(0, column - 1)->setText(text);
-    }
+    QTableWidgetItem* header = row == 0 ? horizontalHeaderItem(column - 1) : verticalHeaderItem(0);
+    header->setData(Qt::UserRole, text);
+    header->setText(shown);
 }
 
 // Entering the grid, a screen reader hears the current cell, as it does when

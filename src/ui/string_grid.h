@@ -25,6 +25,9 @@ protected:
 // calculation addresses them; (0,0) is the corner, (1..4, 0) the column
 // headers, (0, 1) the row header, (1..4, 1) the four radii.
 //
+// A fixed cell shows its text in the user's language ("Zóna" as "Zone" in
+// English) and keeps the text written to it as the cell's text.
+//
 // Cells are never edited; a range of radii can be selected; Tab leaves the
 // grid; there is never a vertical scroll bar, and a horizontal one only when
 // the four radius columns no longer fit beside the header column.
@@ -34,9 +37,12 @@ public:
     /// Column widths and row heights exclude the 1-pixel grid line.
     StringGrid(int columnWidth, int rowHeight, QWidget* parent = nullptr);
 
+    /// The text written to the cell.
     QString cell(int column, int row) const;
     /// An equal text changes nothing.
     void setCell(int column, int row, const QString& text);
+    /// What the cell shows: a fixed cell's text in the user's language.
+    QString shownCell(int column, int row) const;
 
 protected:
     void updateGeometries() override;
@@ -46,7 +52,8 @@ protected:
 private:
     QAbstractButton* cornerButton() const;
 
-    QString m_corner;
+    QString m_corner; ///< the corner's text
+    QString m_shownCorner; ///< what the corner shows
 };
 
 } // namespace kestrano

@@ -2,8 +2,10 @@
 """Reads the window through AT-SPI, as a screen reader does, and checks the
 names, roles, states and values it finds.
 
-    atspi_tree.py PATH-TO-kestrano
+    atspi_tree.py PATH-TO-kestrano [--lang cs|en]
 
+With --lang the program runs in that language (kestrano --lang), and the
+names are checked in it; without, in Czech.
 Starts its own X display (Xvfb), a private D-Bus session, the AT-SPI bus
 launcher and registry and then the program, each by process id, and ends them
 all the same way. Exits 77 (skipped) with a message when any of them cannot
@@ -59,23 +61,37 @@ class Reader:
 INPUT = ({"enabled", "sensitive", "editable", "focusable"}, set())
 OUTPUT = ({"enabled", "sensitive", "focusable"}, {"editable"})
 FIGURE = ({"enabled", "focusable"}, {"editable"})
-FIELDS = [
-    ("combo box", "Kmitočet, MHz", "10500", INPUT),
-    ("combo box", "Parabola Dmin, anténa 1, cm", "90.95", INPUT),
-    ("combo box", "Parabola Dmin, anténa 2, cm", "90.95", INPUT),
-    ("combo box", "Vzdálenost k překážce, m", "1000", INPUT),
-    ("text", "Útlum trasy, dB", "126.8", OUTPUT),
-    ("text", "EIRP, anténa 1, W", "7.9433", OUTPUT),
-    ("text", "EIRP, anténa 2, W", "7.9433", OUTPUT),
-    ("text", "Rx Level, dBm", "-50.84", OUTPUT),
-    ("text", "Poloviční šířka svazku/-3dB, anténa 1", "1.1°", FIGURE),
-    ("text", "Odchylka pro -3dB", "3.84cm", FIGURE),
-    ("text", "od překážky", "4000m", FIGURE),
-    ("text", "Rx Level, dBµV", "56.14", FIGURE),
-]
+# The words the window speaks, in each of its languages.
+WORDS = {
+    "cs": {"frequency": "Kmitočet", "dish": "Parabola Dmin", "antenna": "anténa",
+           "obstacle": "Vzdálenost k překážce", "path loss": "Útlum trasy",
+           "beamwidth": "Poloviční šířka svazku/-3dB", "deviation": "Odchylka pro -3dB", "rest": "od překážky",
+           "grid": "Fresnelova zóna", "zone": "Zóna", "radius": "Poloměr"},
+    "en": {"frequency": "Frequency", "dish": "Dish diam.", "antenna": "antenna",
+           "obstacle": "Distance to obstacle", "path loss": "Path loss",
+           "beamwidth": "Half beamwidth/-3dB", "deviation": "Deviation for -3dB", "rest": "from obst.",
+           "grid": "Fresnel zone", "zone": "Zone", "radius": "Radius"},
+}
 
 
-def check_tree(Atspi, app):
+def fields(w):
+    return [
+        ("combo box", f"{w['frequency']}, MHz", "10500", INPUT),
+        ("combo box", f"{w['dish']}, {w['antenna']} 1, cm", "90.95", INPUT),
+        ("combo box", f"{w['dish']}, {w['antenna']} 2, cm", "90.95", INPUT),
+        ("combo box", f"{w['obstacle']}, m", "1000", INPUT),
+        ("text", f"{w['path loss']}, dB", "126.8", OUTPUT),
+        ("text", f"EIRP, {w['antenna']} 1, W", "7.9433", OUTPUT),
+        ("text", f"EIRP, {w['antenna']} 2, W", "7.9433", OUTPUT),
+        ("text", "Rx Level, dBm", "-50.84", OUTPUT),
+        ("text", f"{w['beamwidth']}, {w['antenna']} 1", "1.1°", FIGURE),
+        ("text", w["deviation"], "3.84cm", FIGURE),
+        ("text", w["rest"], "4000m", FIGURE),
+        ("text", "Rx Level, dBµV", "56.14", FIGURE),
+    ]
+
+
+def check_tree(Atspi, app, w):
     reader = Reader(Atspi)
     faults = []
     objects = list(walk(app))
@@ -83,7 +99,7 @@ def check_tree(Atspi, app):
     for accessible in objects:
         by_name.setdefault((accessible.get_role_name(), accessible.get_name()), []).append(accessible)
 
-    for role, name, value, (present, absent) in FIELDS:
+    for role, name, value, (present, absent) in fields(w):
         found = by_name.get((role, name), [])
         if len(found) != 1:
             faults.append(f"{len(found)} objects are a {role} named {name!r}")
@@ -109,13 +125,13 @@ def check_tree(Atspi, app):
     if len(link) != 1 or not reader.actions(link[0]):
         faults.append("the shop hyperlink is not a link with an action")
 
-    grid = by_name.get(("table", "Fresnelova zóna"), [])
+    grid = by_name.get(("table", w["grid"]), [])
     if len(grid) != 1:
-        faults.append("no table named 'Fresnelova zóna'")
+        faults.append(f"no table named {w['grid']!r}")
     else:
         cells = [grid[0].get_child_at_index(i) for i in range(grid[0].get_child_count())]
         names = [cell.get_name() for cell in cells]
-        expected = ["Zóna", "1", "2", "3", "4", "Poloměr", "4.781", "6.761", "8.281", "9.562"]
+        expected = [w["zone"], "1", "2", "3", "4", w["radius"], "4.781", "6.761", "8.281", "9.562"]
         table = grid[0].get_table_iface() if "Table" in grid[0].get_interfaces() else None
         if names != expected:
             faults.append(f"the grid's cells read {names}")
@@ -127,7 +143,7 @@ def check_tree(Atspi, app):
             # The radii with their headers, as a screen reader looks them up.
             found = [(table.get_accessible_at(0, c).get_name(), table.get_column_header(c).get_name(),
                       table.get_row_header(0).get_name()) for c in range(4)]
-            wanted = [(radius, str(c + 1), "Poloměr") for c, radius in enumerate(expected[6:])]
+            wanted = [(radius, str(c + 1), w["radius"]) for c, radius in enumerate(expected[6:])]
             if found != wanted:
                 faults.append(f"the radii and their headers read {found}")
             if "m" not in grid[0].get_description().split(", ")[-1:]:
@@ -140,13 +156,13 @@ def check_tree(Atspi, app):
     return faults
 
 
-def check_focus(Atspi, app):
+def check_focus(Atspi, app, w):
     reader = Reader(Atspi)
 
     def claims():
         return [(a.get_role_name(), a.get_name()) for a in walk(app) if "focused" in reader.states(a)]
 
-    wanted = [("text", "Kmitočet, MHz")]
+    wanted = [("text", f"{w['frequency']}, MHz")]
     try:
         wait_for(lambda: claims() == wanted, "the focus", 5)
     except Skip:
@@ -200,6 +216,12 @@ def check_text_requests(Atspi, app):
 
 def main():
     binary = os.path.abspath(sys.argv[1])
+    language = sys.argv[3] if sys.argv[2:3] == ["--lang"] and len(sys.argv) > 3 else None
+    if language is not None and language not in WORDS:
+        print(f"atspi_tree: no words for the language {language!r}")
+        return 2
+    words = WORDS[language or "cs"]
+    command = [binary] + (["--lang", language] if language else [])
     processes = Processes()
     try:
         with tempfile.TemporaryDirectory() as runtime_dir:
@@ -209,14 +231,14 @@ def main():
                 os.environ.update(DISPLAY=env["DISPLAY"], DBUS_SESSION_BUS_ADDRESS=env["DBUS_SESSION_BUS_ADDRESS"],
                                   AT_SPI_BUS_ADDRESS=a11y, XDG_RUNTIME_DIR=runtime_dir)
                 Atspi = import_atspi()
-                program = processes.start([binary], dict(env, QT_QPA_PLATFORM="xcb",
+                program = processes.start(command, dict(env, QT_QPA_PLATFORM="xcb",
                                                          QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8"))
                 app = find_application(Atspi, "kestrano")
                 focus_window(env, program.pid)
             except Skip as reason:
                 print(f"SKIP: {reason}")
                 return SKIPPED
-            faults = check_tree(Atspi, app) + check_focus(Atspi, app)
+            faults = check_tree(Atspi, app, words) + check_focus(Atspi, app, words)
             # Last, as a program that hangs in a text request answers nothing more.
             faults += check_text_requests(Atspi, app)
     finally:
@@ -224,7 +246,7 @@ def main():
     for fault in faults:
         print("FAIL: " + fault)
     if not faults:
-        print(f"PASS: {len(FIELDS)} fields, the hyperlink, the grid, the focus and every text request read as "
+        print(f"PASS: {len(fields(words))} fields, the hyperlink, the grid, the focus and every text request read as "
               "designed")
     return 1 if faults else 0
 

@@ -1,4 +1,6 @@
-// Where the fields sit and how the window behaves when resized.
+// Where the fields sit, that captions keep clear of their neighbours, and
+// how the window behaves when resized. Runs in the language of the desktop
+// it is started under and at its dots per inch (see CMakeLists.txt).
 
 #include "application.h"
 #include "logo_picture.h"
@@ -25,13 +27,19 @@ class Layout : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { configureApplication(*qApp); } // as the program starts
+    void initTestCase() // as the program starts
+    {
+        configureApplication(*qApp);
+        m_translation = desktopTranslation();
+    }
     void mulDivRoundsHalfAwayFromZero_data();
     void mulDivRoundsHalfAwayFromZero();
     void windowFontIsThirteenPixelsHigh();
     void fieldsSitWhereDesigned_data();
     void fieldsSitWhereDesigned();
     void labelsSizeThemselvesToTheirCaptions();
+    void captionsKeepClearOfTheirNeighbours();
+    void gridHeadersFitTheirCells();
     void clientAreaBelowTheMenuBar();
     void groupBoxFollowsTheBottomEdge();
     void boxesCoverCaptionsAtASmallSize();
@@ -39,6 +47,9 @@ private slots:
     void gridScrollsSidewaysOnlyWhenTooNarrow();
     void gridIsNeverEdited();
     void logoIsDrawnAtItsOwnSizeFromTheCorner();
+
+private:
+    std::unique_ptr<WindowTranslation> m_translation;
 };
 
 void Layout::mulDivRoundsHalfAwayFromZero_data()
@@ -118,6 +129,76 @@ void Layout::labelsSizeThemselvesToTheirCaptions()
     driver.window().fields().setText("LabelFI1", "123,456°");
     QCOMPARE(beamwidth->pos(), QPoint(318, 92));
     QVERIFY(beamwidth->width() > before);
+}
+
+namespace {
+
+/// Where a caption's text puts ink, in its parent's coordinates.
+QRectF inkOf(const TPBLabel& label)
+{
+    const QFontMetricsF metrics(label.font());
+    const QRectF ink = metrics.tightBoundingRect(label.caption());
+    return ink.translated(QPointF(label.pos()) + QPointF(0, metrics.ascent()));
+}
+
+QString describe(const QWidget& widget)
+{
+    QString text = widget.objectName();
+    if (const auto* label = qobject_cast<const TPBLabel*>(&widget))
+        text += QStringLiteral(" \"") + label->caption() + QLatin1Char('"');
+    return text;
+}
+
+} // namespace
+
+// No caption's text touches another caption's text or any box, picture or
+// link beside it, at the height of its text's middle: a pixel column of
+// background stays between them. (Rows are the design's in every language;
+// the note under the dish row sits right below the box by design.) Captions that
+// never change keep inside the window at its designed size; the computed
+// half beamwidths may run past its right edge by design.
+void Layout::captionsKeepClearOfTheirNeighbours()
+{
+    WindowDriver driver;
+    QStringList faults;
+    const QList<TPBLabel*> labels = driver.window().findChildren<TPBLabel*>();
+    QVERIFY(labels.size() > 40);
+    for (TPBLabel* label : labels) {
+        if (qobject_cast<TUrlLabel*>(label) != nullptr)
+            continue;
+        const QRectF ink = inkOf(*label);
+        const QRectF clear = ink.adjusted(-1, 0, 1, 0);
+        const qreal middle = ink.center().y();
+        QWidget* parent = label->parentWidget();
+        for (QWidget* other : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other == label || other->objectName().isEmpty())
+                continue;
+            const auto* otherLabel = qobject_cast<TPBLabel*>(other);
+            const bool plainCaption = otherLabel != nullptr && qobject_cast<TUrlLabel*>(other) == nullptr;
+            const QRectF otherArea = plainCaption ? inkOf(*otherLabel) : QRectF(other->geometry());
+            const bool beside = otherArea.top() <= middle && middle <= otherArea.bottom();
+            if (beside && clear.intersects(otherArea))
+                faults << describe(*label) + QStringLiteral(" touches ") + describe(*other);
+        }
+        const bool computed = label->objectName().startsWith(QLatin1String("LabelFI"));
+        if (!computed && !QRectF(parent->rect()).contains(ink))
+            faults << describe(*label) + QStringLiteral(" runs out of ") + parent->objectName();
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The grid's header texts, in the window's language, fit their cells.
+void Layout::gridHeadersFitTheirCells()
+{
+    WindowDriver driver;
+    auto* grid = driver.window().findChild<StringGrid*>(QStringLiteral("StringGrid1"));
+    const QFontMetricsF metrics(grid->font());
+    const int room = driver.window().scale()(layout::kGridColumnWidth - 2);
+    for (const QPoint cell : { QPoint(0, 0), QPoint(0, 1), QPoint(4, 0) }) {
+        const QString text = grid->shownCell(cell.x(), cell.y());
+        QVERIFY(!text.isEmpty());
+        QVERIFY2(metrics.horizontalAdvance(text) < room, qPrintable(text));
+    }
 }
 
 void Layout::clientAreaBelowTheMenuBar()
@@ -271,11 +352,12 @@ void Layout::logoIsDrawnAtItsOwnSizeFromTheCorner()
     QVERIFY(logo != nullptr);
     QVERIFY(logo->hasPicture());
     const QImage image = logo->grab().toImage();
+    const qreal ratio = image.devicePixelRatio(); // pixels of the screen per pixel of the design
     const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
     int drawn = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const bool inside = x < 136 && y < 64;
+            const bool inside = x < 136 * ratio && y < 64 * ratio;
             if (image.pixel(x, y) != background) {
                 QVERIFY2(inside, qPrintable(QStringLiteral("drawn at %1,%2").arg(x).arg(y)));
                 ++drawn;

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QLocale>
 #include <QTest>
 
 #include <stdexcept>
@@ -121,6 +122,11 @@ void WindowDriver::doubleClickObstacle()
     const QPoint inside = textBox->rect().center();
     QTest::mouseDClick(textBox, Qt::LeftButton, {}, inside);
     m_twin.userDoubleClick();
+}
+
+std::unique_ptr<WindowTranslation> desktopTranslation()
+{
+    return std::make_unique<WindowTranslation>(desktopLanguage(QLocale::system().uiLanguages()));
 }
 
 std::vector<std::string> fieldNames()

@@ -2,6 +2,7 @@
 
 #include "headless_form.h"
 #include "main_window.h"
+#include "window_language.h"
 
 #include <QString>
 
@@ -62,6 +63,10 @@ private:
     HeadlessForm m_twin;
     std::vector<std::string> m_twinErrors;
 };
+
+/// The window's translation for the desktop language the test runs under
+/// (LANGUAGE=en_GB gives English), chosen as the program chooses it.
+std::unique_ptr<WindowTranslation> desktopTranslation();
 
 /// Every control name the calculation addresses, then the ten grid cells.
 std::vector<std::string> fieldNames();
