@@ -1,7 +1,9 @@
 // The CSV reader and a whole batch under any bytes.
 //
 // Input: one options byte (bit 0: a decimal point instead of a comma; bit 1:
-// JSON Lines instead of CSV), then the bytes of the batch file. Promises:
+// JSON Lines instead of CSV; bit 2: --lenient; bit 3: no --separator, so the
+// file's delimiter and the locale choose the mark), then the bytes of the
+// batch file. Promises:
 // - nothing crashes, hangs or leaks;
 // - every physical line that is not empty belongs to exactly one record,
 //   the records in line order, so nothing is lost and nothing is doubled;
@@ -9,7 +11,9 @@
 //   column; it exits 1 exactly when some row holds an error, and 2 only
 //   for an unusable header;
 // - one job and three jobs write the same bytes;
-// - a sound row gives the same output row when it is the only row of a batch.
+// - a sound row gives the same output row when it is the only row of a batch;
+// - a CSV output read back as a batch gives itself again, byte for byte, in
+//   every row that was read whole (line numbers in messages aside).
 #include "batch_columns.h"
 #include "batch_output.h"
 #include "cli.h"
@@ -32,17 +36,27 @@ struct Run {
     std::string out;
 };
 
-Run runBatch(std::string_view input, char separator, bool jsonLines, int jobs)
+struct Options {
+    char separator = ',';
+    bool jsonLines = false;
+    bool lenient = false;
+    bool separatorGiven = true;
+};
+
+Run runBatch(std::string_view input, const Options& options, int jobs)
 {
     std::istringstream in { std::string(input) };
     std::ostringstream out;
     std::ostringstream err;
     Environment environment;
     environment.standardInput = &in;
-    std::vector<std::string> args
-        = { "--batch", "-", std::string("--separator=") + separator, "--jobs", std::to_string(jobs) };
-    if (jsonLines)
+    std::vector<std::string> args = { "--batch", "-", "--jobs", std::to_string(jobs), "--quiet" };
+    if (options.separatorGiven)
+        args.push_back(std::string("--separator=") + options.separator);
+    if (options.jsonLines)
         args.push_back("--jsonl");
+    if (options.lenient)
+        args.push_back("--lenient");
     const int status = run(args, out, err, environment);
     return { status, out.str() };
 }
@@ -121,6 +135,31 @@ std::vector<std::vector<std::string>> outputRows(const std::string& out, bool js
     return rows;
 }
 
+/// The text with every "line N" of a message made "line #": a row moved to
+/// another line gives the same message otherwise.
+std::string withoutLineNumbers(std::string_view text)
+{
+    std::string result;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i).starts_with("line ") && i + 5 < text.size() && text[i + 5] >= '0' && text[i + 5] <= '9') {
+            result += "line #";
+            i += 5;
+            while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+                ++i;
+            continue;
+        }
+        result += text[i++];
+    }
+    return result;
+}
+
+std::vector<std::string> withoutLineNumbers(std::vector<std::string> row)
+{
+    for (std::string& cell : row)
+        cell = withoutLineNumbers(cell);
+    return row;
+}
+
 std::string encodeRecord(const std::vector<std::string>& cells, char delimiter)
 {
     std::string line;
@@ -141,8 +180,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const char separator = (data[0] & 1) != 0 ? '.' : ',';
-    const bool jsonLines = (data[0] & 2) != 0;
+    Options options;
+    options.separator = (data[0] & 1) != 0 ? '.' : ',';
+    options.jsonLines = (data[0] & 2) != 0;
+    options.lenient = (data[0] & 4) != 0;
+    options.separatorGiven = (data[0] & 8) == 0;
+    const bool jsonLines = options.jsonLines;
     const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     CsvRecord header;
@@ -151,12 +194,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<CsvRecord> records = readAll(input, header, hasHeader, delimiter);
     checkLinesCovered(input, header, hasHeader, records);
 
-    const Run one = runBatch(input, separator, jsonLines, 1);
-    const bool usableHeader = mapHeader(header.cells, false).columns.has_value();
+    const Run one = runBatch(input, options, 1);
+    const bool utf16
+        = !header.cells.empty() && (header.cells[0].starts_with("\xFF\xFE") || header.cells[0].starts_with("\xFE\xFF"));
+    const bool usableHeader = !utf16 && mapHeader(header.cells, false).columns.has_value();
     check((one.status == 2) == !usableHeader, "exit 2 exactly for an unusable header");
     if (!usableHeader)
         return 0;
-    check(runBatch(input, separator, jsonLines, 3).out == one.out, "three jobs write what one job writes");
+    check(runBatch(input, options, 3).out == one.out, "three jobs write what one job writes");
 
     std::size_t width = 0;
     const std::vector<std::vector<std::string>> rows = outputRows(one.out, jsonLines, width);
@@ -179,10 +224,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         ++compared;
         const std::string alone = encodeRecord(header.cells, delimiter) + encodeRecord(records[i].cells, delimiter);
-        const Run single = runBatch(alone, separator, jsonLines, 1);
+        const Run single = runBatch(alone, options, 1);
         std::size_t singleWidth = 0;
         const auto singleRows = outputRows(single.out, jsonLines, singleWidth);
-        check(singleRows.size() == 1 && singleRows[0] == rows[i], "a row alone gives the same output row",
+        check(singleRows.size() == 1 && withoutLineNumbers(singleRows[0]) == withoutLineNumbers(rows[i]),
+            "a row alone gives the same output row", "record at line " + std::to_string(records[i].firstLine));
+    }
+
+    // Read back: the output as the next run's input.
+    if (jsonLines)
+        return 0;
+    const Run again = runBatch(one.out, options, 1);
+    std::size_t againWidth = 0;
+    const auto againRows = outputRows(again.out, false, againWidth);
+    check(againWidth == width && againRows.size() == rows.size(), "an output reads back to as many rows",
+        std::to_string(againRows.size()) + " rows for " + std::to_string(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!records[i].problem.empty())
+            continue; // a record that could not be read has no inputs to give back
+        check(withoutLineNumbers(againRows[i]) == withoutLineNumbers(rows[i]), "an output row reads back to itself",
             "record at line " + std::to_string(records[i].firstLine));
     }
     return 0;

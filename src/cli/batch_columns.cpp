@@ -1,6 +1,7 @@
 #include "batch_columns.h"
 
 #include "form_design.h"
+#include "header_name.h"
 #include "output_table.h"
 
 #include <algorithm>
@@ -9,30 +10,13 @@ namespace kestrano::cli {
 
 namespace {
 
-using design::sameLetters;
-
-std::string_view trimmed(std::string_view name)
-{
-    while (!name.empty() && name.front() == ' ')
-        name.remove_prefix(1);
-    while (!name.empty() && name.back() == ' ')
-        name.remove_suffix(1);
-    return name;
-}
-
-/// The index of the input this header names, or kNone.
-std::size_t inputNamed(std::string_view name)
-{
-    const design::InputField* field = design::findInputAnyCase(name);
-    return field != nullptr ? design::inputIndex(*field) : BatchColumns::kNone;
-}
-
 bool isResultColumn(std::string_view name)
 {
-    if (sameLetters(name, design::kErrorColumn))
+    const std::string wanted = comparableName(name);
+    if (wanted == comparableName(design::kErrorColumn))
         return true;
     return std::any_of(design::outputQuantities().begin(), design::outputQuantities().end(),
-        [&](const design::OutputQuantity& quantity) { return sameLetters(name, quantity.column); });
+        [&](const design::OutputQuantity& quantity) { return wanted == comparableName(quantity.column); });
 }
 
 std::string columnText(std::size_t index, std::string_view name)
@@ -55,23 +39,35 @@ HeaderMapping mapHeader(const std::vector<std::string>& header, bool strict)
 {
     BatchColumns columns;
     columns.inputColumn.fill(BatchColumns::kNone);
+    bool anyInput = false;
     for (std::size_t column = 0; column < header.size(); ++column) {
-        const std::string_view name = trimmed(header[column]);
-        const std::size_t input = inputNamed(name);
-        if (input != BatchColumns::kNone) {
+        const HeaderName named = splitHeaderName(header[column]);
+        const design::InputField* field = inputNamedBy(named.name);
+        if (field != nullptr) {
+            const std::size_t input = design::inputIndex(*field);
+            if (named.hasUnit && comparableName(named.unit) != comparableName(field->unit))
+                return { std::nullopt,
+                    columnText(column, header[column]) + " gives " + std::string(field->alias) + ", which is in "
+                        + std::string(field->unit) + ", not " + std::string(named.unit) + ": convert the column to "
+                        + std::string(field->unit) };
             if (columns.inputColumn[input] != BatchColumns::kNone)
                 return { std::nullopt,
                     "columns " + std::to_string(columns.inputColumn[input] + 1) + " and " + std::to_string(column + 1)
-                        + " both give " + std::string(design::inputFields()[input].name) };
+                        + " both give " + std::string(field->name) };
             columns.inputColumn[input] = column;
+            anyInput = true;
         }
-        else if (!isResultColumn(name)) {
+        else if (!isResultColumn(named.name)) {
             if (strict)
                 return { std::nullopt, columnText(column, header[column]) + " names no input field (--strict)" };
             columns.passedThrough.push_back(column);
             columns.passedThroughNames.push_back(header[column]);
         }
     }
+    if (!header.empty() && !anyInput)
+        return { std::nullopt,
+            "the header names no input field; name a column by alias (freq, dist, ...), control name or the "
+            "English name --budget prints" };
     return { std::move(columns), {} };
 }
 

@@ -27,14 +27,18 @@ struct HeaderMapping {
     std::string problem;
 };
 
-// Maps the header's names to the inputs: a control name or its alias, in any
-// case, blanks around it ignored. A result column of an earlier run
+// Maps the header's names to the inputs (inputNamedBy: alias, control name
+// or English name, in any case, blanks, "_" and "-" alike), each optionally
+// followed by its unit in () or []. A result column of an earlier run
 // (path_loss_db ... error) is dropped, since it is computed afresh; every
-// other column is passed through, or with `strict` refused. Two columns for
-// the same input are refused.
-//   "id;Freq;dist"   -> id passed through, freq from column 2, dist from 3
-//   "freq,ComboBoxF" -> problem "columns 1 and 2 both give ComboBoxF"
-//   "frq" (strict)   -> problem "column 1 \"frq\" names no input field"
+// other column is passed through, or with `strict` refused. Refused: a unit
+// that is not the input's (nothing is scaled), two columns for the same
+// input, and a header that names no input at all.
+//   "id;Freq (MHz);dist"  -> id passed through, freq from column 2, dist from 3
+//   "Path length (km)"    -> problem "column 1 ... gives dist, which is in m, not km: ..."
+//   "freq,ComboBoxF"      -> problem "columns 1 and 2 both give ComboBoxF"
+//   "id;frq"              -> problem "the header names no input field; ..."
+//   "frq;freq" (strict)   -> problem "column 1 \"frq\" names no input field (--strict)"
 HeaderMapping mapHeader(const std::vector<std::string>& header, bool strict);
 
 /// Every output column name: the inputs' aliases, the results, "error".

@@ -1,7 +1,9 @@
 #include "batch_output.h"
 
 #include "batch_columns.h"
+#include "json_number.h"
 #include "json_text.h"
+#include "output_table.h"
 
 namespace kestrano::cli {
 
@@ -39,18 +41,41 @@ std::string RowWriter::header() const
     return line;
 }
 
+namespace {
+
+/// How JSON writes a value: as a string, as a number, or as a word of the
+/// link (a unit) that is null when the row has none.
+enum class JsonValue { String, Number, Word };
+
+/// For each computed column but the error, how JSON writes it.
+std::vector<JsonValue> computedJsonValues()
+{
+    std::vector<JsonValue> kinds(design::kInputCount, JsonValue::Number);
+    for (const design::OutputQuantity* quantity : design::outputColumns(design::kLinkColumns))
+        kinds.push_back(design::holdsUnitWord(*quantity) ? JsonValue::Word : JsonValue::Number);
+    return kinds;
+}
+
+} // namespace
+
 void RowWriter::appendRow(std::string& out, std::span<const std::string_view> passedThrough, const LinkResult* link,
     std::string_view error) const
 {
     static const std::vector<std::string_view> kNames = computedColumnNames();
+    static const std::vector<JsonValue> kJsonValues = computedJsonValues();
     const bool json = format == RowFormat::JsonLines;
     bool first = true;
-    const auto cell = [&](std::string_view name, std::string_view text) {
+    const auto cell = [&](std::string_view name, std::string_view text, JsonValue kind = JsonValue::String) {
         if (json) {
             out += first ? '{' : ',';
             appendJsonString(out, name);
             out += ':';
-            appendJsonString(out, text);
+            if (kind == JsonValue::Number)
+                appendJsonNumber(out, text, decimalMark);
+            else if (kind == JsonValue::Word && text.empty())
+                out += "null";
+            else
+                appendJsonString(out, text);
         }
         else {
             if (!first)
@@ -62,7 +87,7 @@ void RowWriter::appendRow(std::string& out, std::span<const std::string_view> pa
     for (std::size_t i = 0; i < passedThroughNames.size(); ++i)
         cell(passedThroughNames[i], i < passedThrough.size() ? passedThrough[i] : std::string_view {});
     for (std::size_t i = 0; i + 1 < kNames.size(); ++i)
-        cell(kNames[i], link != nullptr ? std::string_view(link->values[i]) : std::string_view {});
+        cell(kNames[i], link != nullptr ? std::string_view(link->values[i]) : std::string_view {}, kJsonValues[i]);
     cell(kNames.back(), error);
     out += json ? "}\n" : "\n";
 }

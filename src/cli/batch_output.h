@@ -11,12 +11,14 @@ namespace kestrano::cli {
 
 enum class RowFormat { Csv, JsonLines };
 
-/// How batch rows are written: the format, the CSV delimiter and the names
-/// of the columns passed through from the input.
+/// How batch rows are written: the format, the CSV delimiter, the names of
+/// the columns passed through from the input and the decimal mark of the
+/// link's values.
 struct RowWriter {
     RowFormat format = RowFormat::Csv;
     char delimiter = ',';
     std::vector<std::string> passedThroughNames;
+    char decimalMark = ',';
 
     /// The CSV header line; empty for JSON Lines, which has none.
     std::string header() const;
@@ -24,10 +26,12 @@ struct RowWriter {
     // Appends one row: the passed-through cells, then the link's values, or
     // empty values for a row that could not be read (`link` null), then the
     // error text. CSV cells are quoted when they hold a delimiter, a quote
-    // or a line break (RFC 4180, see appendCsvCell); a JSON line holds the same texts as
-    // strings, named as the header names them.
+    // or a line break (RFC 4180, see appendCsvCell). A JSON line names each
+    // value as the header names it: inputs and results as JSON numbers with
+    // a decimal point (appendJsonNumber; an empty value is null), unit words,
+    // passed-through cells and the error as strings.
     //   CSV, ';' : A,1 | 10500 | 0,5 ... -> "A,1";10500;...;"0,5";...
-    //   JSONL    : {"id":"A,1","freq":"10500",...,"error":""}
+    //   JSONL    : {"id":"A,1","freq":10500,...,"rain":0.5,...,"eirp1_unit":"W",...,"error":""}
     void appendRow(std::string& out, std::span<const std::string_view> passedThrough, const LinkResult* link,
         std::string_view error) const;
 };

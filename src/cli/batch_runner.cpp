@@ -3,22 +3,41 @@
 #include "batch_columns.h"
 #include "csv_reader.h"
 #include "finished_rows.h"
+#include "header_note.h"
 #include "ordered_workers.h"
 
 namespace kestrano::cli {
+
+namespace {
+
+/// Whether the file begins with the byte-order mark of UTF-16, either order.
+bool isUtf16(const CsvRecord& header)
+{
+    return !header.cells.empty()
+        && (header.cells.front().starts_with("\xFF\xFE") || header.cells.front().starts_with("\xFE\xFF"));
+}
+
+} // namespace
 
 BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostream& out, std::ostream& err)
 {
     CsvReader reader(in);
     CsvRecord header;
     const bool hasHeader = reader.readHeader(header);
+    if (hasHeader && isUtf16(header)) {
+        err << "kestrano-calc: the file is UTF-16 text; save it as UTF-8 (in a spreadsheet: CSV UTF-8) and try again\n";
+        return BatchOutcome::UnusableHeader;
+    }
     const HeaderMapping mapping = mapHeader(header.cells, options.strict);
     if (!mapping.columns) {
         err << "kestrano-calc: line " << header.firstLine << ": " << mapping.problem << '\n';
         return BatchOutcome::UnusableHeader;
     }
     const BatchColumns& columns = *mapping.columns;
-    const RowWriter writer { options.format, reader.delimiter(), columns.passedThroughNames };
+    if (const std::string note = headerNote(columns); hasHeader && !options.quiet && !note.empty())
+        err << "kestrano-calc: note: " << note << '\n';
+    const char mark = !options.separatorGiven && reader.delimiter() == ';' ? ',' : options.decimalSeparator;
+    const RowWriter writer { options.format, reader.delimiter(), columns.passedThroughNames, mark };
     if (hasHeader && reader.hadByteOrderMark() && options.format == RowFormat::Csv)
         out << "\xEF\xBB\xBF";
     out << writer.header();
@@ -36,7 +55,8 @@ BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostrea
                 ++chunk.failed;
                 continue;
             }
-            const LinkResult link = computeLink(columns.inputsOf(record.cells), options.decimalSeparator);
+            const LinkResult link
+                = computeRow(columns.inputsOf(record.cells), { record.firstLine, mark, options.cells });
             writer.appendRow(chunk.output, passedThrough, &link, link.error);
             chunk.failed += link.error.empty() ? 0 : 1;
         }

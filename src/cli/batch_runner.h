@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch_output.h"
+#include "link_row.h"
 
 #include <cstdint>
 #include <istream>
@@ -11,9 +12,12 @@ namespace kestrano::cli {
 /// How a batch or a sweep runs.
 struct BatchOptions {
     RowFormat format = RowFormat::Csv;
-    char decimalSeparator = ',';
+    char decimalSeparator = ','; ///< the locale's, or the one asked for
+    bool separatorGiven = false; ///< asked for: a batch file's delimiter does not choose it
     unsigned jobs = 1;
     bool strict = false; ///< a column that names no input is an error
+    CellReading cells = CellReading::Strict;
+    bool quiet = false; ///< no notes on `err`
     bool progress = false; ///< draw a progress line on `err` (a terminal)
     std::uint64_t inputBytes = 0; ///< size of the input when known, for the time left
 };
@@ -21,12 +25,15 @@ struct BatchOptions {
 /// What a batch or sweep came to.
 enum class BatchOutcome { AllRowsRan, SomeRowFailed, UnusableHeader };
 
-// Computes one link per data row of a CSV file (see computeLink and
+// Computes one link per data row of a CSV file (see computeRow and
 // mapHeader) and writes one output row per input row, in input order: CSV
 // with the input's delimiter (and its byte-order mark, if it had one), or
-// JSON Lines. A row that cannot be read gives a row with its passed-through
-// cells and the error "line N: ...". An unusable header writes nothing and
-// says why on `err`.
+// JSON Lines. The decimal mark is the one asked for, else a comma for a file
+// delimited by ";", else the locale's. After the header, a note on `err`
+// says what the header leaves to the reader (headerNote). A row that cannot
+// be read gives a row with its passed-through cells and the error "line N:
+// ...". An unusable header, or a UTF-16 file, writes nothing and says why on
+// `err`.
 BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostream& out, std::ostream& err);
 
 } // namespace kestrano::cli

@@ -66,8 +66,11 @@ BatchOptions batchOptions(const CommandLine& line, char separator, const Environ
     BatchOptions options;
     options.format = line.jsonLines ? RowFormat::JsonLines : RowFormat::Csv;
     options.decimalSeparator = separator;
+    options.separatorGiven = line.separator.has_value();
     options.jobs = line.jobs.value_or(processorCount());
     options.strict = line.strict;
+    options.cells = line.lenient ? CellReading::Lenient : CellReading::Strict;
+    options.quiet = line.quiet;
     options.progress = environment.errorIsTerminal;
     return options;
 }

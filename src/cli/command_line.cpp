@@ -10,22 +10,14 @@ namespace kestrano::cli {
 
 namespace {
 
-constexpr std::string_view kSeparatorRule = "it takes one printable ASCII character other than a digit, "
-                                            "'+', '-', 'E', 'e' or a blank, such as --separator=, or --separator=.";
+constexpr std::string_view kSeparatorRule
+    = "the decimal separator is . or , (--separator=. or --separator=,): number entry reads no other mark, "
+      "so a result written with one could not be read back";
 constexpr unsigned kMaxJobs = 1024;
 
 ParseResult problem(std::string text)
 {
     return ParseResult { std::nullopt, std::move(text) };
-}
-
-/// Whether a character can stand between the whole and the fractional digits
-/// without being read as part of a number.
-bool canSeparateDecimals(char c)
-{
-    const bool printable = c > ' ' && c < 0x7F;
-    const bool numeric = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e';
-    return printable && !numeric;
 }
 
 /// What is wrong with the actions and sweeps together, or "".
@@ -74,12 +66,16 @@ std::string take(CommandLine& line, const GivenOption& option)
         line.budget = true;
     else if (name == "--strict")
         line.strict = true;
+    else if (name == "--lenient")
+        line.lenient = true;
+    else if (name == "--quiet")
+        line.quiet = true;
     else if (name == "--help")
         line.help = true;
     else if (name == "--separator") {
         if (value.empty())
             return "--separator needs a value: " + std::string(kSeparatorRule);
-        if (value.size() != 1 || !canSeparateDecimals(value[0]))
+        if (value != "." && value != ",")
             return "--separator=" + value + ": " + std::string(kSeparatorRule);
         line.separator = value[0];
     }

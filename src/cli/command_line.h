@@ -29,6 +29,8 @@ struct CommandLine {
     bool budget = false;
     bool jsonLines = false;
     bool strict = false;
+    bool lenient = false;
+    bool quiet = false;
     std::optional<std::string> batchFile; ///< "-" for standard input
     std::vector<Sweep> sweeps;
     std::optional<unsigned> jobs; ///< none: one per processor
@@ -46,15 +48,15 @@ struct ParseResult {
 };
 
 // Parses [--separator=C] [--json | --budget] [--help] [FIELD=TEXT | dblclick ...],
-// or a batch: --batch FILE [--strict], or a sweep: --sweep FIELD=START:STOP:STEP
-// (once or twice) [FIELD=TEXT ...]; either with [--jsonl] [--jobs N]. The
+// or a batch: --batch FILE [--strict] [--lenient], or a sweep: --sweep FIELD=START:STOP:STEP
+// (once or twice) [FIELD=TEXT ...]; either with [--jsonl] [--jobs N] [--quiet]. The
 // options are those of the option table, in its grammar (parseOptions):
 // "--opt=VALUE" or "--opt VALUE", "--" before the actions. FIELD is a control
 // name or its short alias in any case; TEXT is taken byte for byte.
 //   {"freq=5800", "dblclick"} -> edit ComboBoxF "5800", double click
 //   {"FREQ=5800"}             -> edit ComboBoxF "5800"
 //   {"=5"}                    -> problem "the field name is missing in '=5' ..."
-//   {"--separator=5"}         -> problem "--separator=5: ..." (a digit cannot separate decimals)
+//   {"--separator=/"}         -> problem "--separator=/: ..." (only . or , is read back as a decimal mark)
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 
 /// The same for another program that describes links as kestrano-calc does:

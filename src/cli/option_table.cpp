@@ -9,8 +9,8 @@ const std::vector<OptionSpec>& allOptions()
     static const std::vector<OptionSpec> kOptions = {
         { .name = "--separator",
             .valueName = "C",
-            .help = "decimal separator of the results (default: the locale's); one\n"
-                    "printable ASCII character, not a digit, sign, E, e or blank",
+            .help = "decimal separator of the results, . or , (default: the\n"
+                    "locale's; with --batch a file delimited by ; gets a comma)",
             .programs = kCalcAndReport,
             .helpShowsEquals = true },
         { .name = "--json",
@@ -30,6 +30,11 @@ const std::vector<OptionSpec>& allOptions()
             .needsOneOf = { "--batch" },
             .help = "with --batch: a column that names no input field is an error",
             .programs = kCalcAndReport },
+        { .name = "--lenient",
+            .needsOneOf = { "--batch" },
+            .help = "with --batch: read each cell as the window reads typed text\n"
+                    "(\"8 km\" as 8, \"abc\" as 0) instead of refusing a cell that\n"
+                    "is not a number" },
         { .name = "--sweep",
             .valueName = "FIELD=START:STOP:STEP",
             .repeatable = true,
@@ -44,6 +49,10 @@ const std::vector<OptionSpec>& allOptions()
             .needsOneOf = { "--batch", "--sweep" },
             .help = "rows computed in parallel (default: one per processor); the\n"
                     "rows are written in input order" },
+        { .name = "--quiet",
+            .needsOneOf = { "--batch", "--sweep" },
+            .help = "with --batch or --sweep: no notes on standard error (errors\n"
+                    "are still written)" },
         { .name = "--output",
             .shortName = "-o",
             .valueName = "FILE",

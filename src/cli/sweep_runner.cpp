@@ -10,7 +10,8 @@ namespace kestrano::cli {
 BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const std::array<std::string, design::kInputCount>& fixed,
     const BatchOptions& options, std::ostream& out, std::ostream& err)
 {
-    const RowWriter writer { options.format, options.decimalSeparator == ',' ? ';' : ',', {} };
+    const RowWriter writer { options.format, options.decimalSeparator == ',' ? ';' : ',', {},
+        options.decimalSeparator };
     out << writer.header();
     const std::uint64_t total = sweepRows(sweeps);
 
@@ -25,7 +26,7 @@ BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const std::array<std::st
             }
             LinkInputs inputs;
             std::copy(texts.begin(), texts.end(), inputs.begin());
-            const LinkResult link = computeLink(inputs, options.decimalSeparator);
+            const LinkResult link = computeRow(inputs, { 0, options.decimalSeparator, CellReading::Lenient });
             writer.appendRow(chunk.output, {}, &link, link.error);
             chunk.failed += link.error.empty() ? 0 : 1;
         }

@@ -4,6 +4,8 @@
 #include "error_text.h"
 #include "fp_error.h"
 
+#include <algorithm>
+
 namespace kestrano {
 
 namespace {
@@ -19,6 +21,7 @@ std::size_t inputAt(std::string_view control)
 
 LinkSession::LinkSession(char decimalSeparator)
     : m_form(decimalSeparator)
+    , m_decimalSeparator(decimalSeparator)
 {
 }
 
@@ -71,10 +74,14 @@ void LinkSession::runLink(const LinkInputs& texts)
 std::string LinkSession::joinedErrors() const
 {
     std::string joined;
-    for (const SessionError& error : m_errors) {
+    for (std::size_t i = 0; i < m_errors.size(); ++i) {
+        const std::string& message = m_errors[i].message;
+        const auto earlier = m_errors.begin() + static_cast<std::ptrdiff_t>(i);
+        if (std::any_of(m_errors.begin(), earlier, [&](const SessionError& e) { return e.message == message; }))
+            continue;
         if (!joined.empty())
             joined += "; ";
-        joined += error.message;
+        joined += message;
     }
     return joined;
 }
@@ -87,7 +94,9 @@ std::vector<std::string> LinkSession::columnValues(design::ColumnSets sets) cons
     for (const design::InputField& field : design::inputFields())
         values.push_back(fields().text(field.name));
     for (const design::OutputQuantity* quantity : results)
-        values.push_back(design::quantityText(fields(), *quantity));
+        values.push_back(quantity->fromState.value != nullptr
+                ? design::stateValueText(m_form.state(), m_decimalSeparator, *quantity)
+                : design::quantityText(fields(), *quantity));
     return values;
 }
 

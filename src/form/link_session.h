@@ -51,7 +51,7 @@ public:
     void runLink(const LinkInputs& texts);
 
     const std::vector<SessionError>& errors() const { return m_errors; }
-    /// Every error message, in order, joined by "; ".
+    /// Each distinct error message once, in the order they arose, joined by "; ".
     std::string joinedErrors() const;
 
     const FieldAccess& fields() const { return m_form.fields(); }
@@ -65,6 +65,7 @@ private:
     template <typename Step> void attempt(std::string_view step, Step&& run);
 
     HeadlessForm m_form;
+    char m_decimalSeparator;
     std::vector<SessionError> m_errors;
 };
 

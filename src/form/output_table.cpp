@@ -1,8 +1,12 @@
 #include "output_table.h"
 
+#include "display_format.h"
+#include "extended.h"
 #include "form_control_names.h"
 #include "form_design.h"
 #include "link_calculator.h"
+
+#include <algorithm>
 
 namespace kestrano::design {
 
@@ -10,6 +14,18 @@ namespace {
 
 namespace c = controls;
 using G = BudgetGroup;
+
+// EIRP in dBm, summed in extended precision as the pass sums it before it
+// picks the unit of EditE1 and EditE2.
+long double eirp1Dbm(const LinkState& s)
+{
+    return (Ext(s.PTx) + s.GA1).value();
+}
+long double eirp2Dbm(const LinkState& s)
+{
+    return (Ext(s.PTx) + s.GA2).value();
+}
+constexpr int kDbmPrecision = 4; // as the received level in dBm
 
 constexpr std::array kResults = std::to_array<OutputQuantity>({
     { "path_loss_db", c::EditLoss, 0, "dB", false, "", { G::Path, 30, "Path loss", c::Label5 } },
@@ -36,6 +52,10 @@ constexpr std::array kResults = std::to_array<OutputQuantity>({
     { "fresnel2_m", "", 2, "m", false, "", { G::FresnelZones, 40, "Radius of zone 2", "" } },
     { "fresnel3_m", "", 3, "m", false, "", { G::FresnelZones, 50, "Radius of zone 3", "" } },
     { "fresnel4_m", "", 4, "m", false, "", { G::FresnelZones, 60, "Radius of zone 4", "" } },
+    { "eirp1_dbm", "", 0, "dBm", false, "", { G::None, 0, "EIRP of station 1", "" }, ColumnSet::Link,
+        { eirp1Dbm, kDbmPrecision } },
+    { "eirp2_dbm", "", 0, "dBm", false, "", { G::None, 0, "EIRP of station 2", "" }, ColumnSet::Link,
+        { eirp2Dbm, kDbmPrecision } },
 });
 
 constexpr std::array kInputPlaces = std::to_array<InputBudgetPlace>({
@@ -86,6 +106,18 @@ std::string_view withoutSuffix(std::string_view text, std::string_view suffix)
     if (!suffix.empty() && text.ends_with(suffix))
         text.remove_suffix(suffix.size());
     return text;
+}
+
+std::string stateValueText(const LinkState& state, char decimalSeparator, const OutputQuantity& quantity)
+{
+    return FormatGeneral(quantity.fromState.value(state), quantity.fromState.precision, 1, decimalSeparator);
+}
+
+bool holdsUnitWord(const OutputQuantity& quantity)
+{
+    return !quantity.control.empty() && std::any_of(kResults.begin(), kResults.end(), [&](const OutputQuantity& other) {
+        return other.unitControl == quantity.control;
+    });
 }
 
 std::string quantityText(const FieldAccess& fields, const OutputQuantity& quantity)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "field_access.h"
+#include "link_state.h"
 
 #include <array>
 #include <span>
@@ -36,6 +37,13 @@ enum class ColumnSet { Link };
 using ColumnSets = unsigned;
 inline constexpr ColumnSets kLinkColumns = 1U << static_cast<unsigned>(ColumnSet::Link);
 
+/// A result that no field shows: computed from the link's state after the
+/// last pass, and written by the display format to `precision` digits.
+struct StateValue {
+    long double (*value)(const LinkState& state) = nullptr;
+    int precision = 0;
+};
+
 /// A result of one link: the field that shows it and how each output names it.
 struct OutputQuantity {
     std::string_view column; ///< batch column and JSON Lines key
@@ -46,6 +54,7 @@ struct OutputQuantity {
     std::string_view unitControl; ///< a computed label that shows the unit, or ""
     BudgetPlace budget;
     ColumnSet set = ColumnSet::Link;
+    StateValue fromState = {}; ///< set for a result that no field shows (then `control` is "")
 };
 
 /// Every result, in the order of the batch columns.
@@ -71,6 +80,15 @@ std::span<const InputBudgetPlace> inputBudgetPlaces();
 //   LabelFI1 "1,1°" -> "1,1"     LabelTowerDev "3,84cm" -> "3,84"
 //   LabelRestVal "restlen" -> "restlen"     fresnel1_m: grid cell (1, 1)
 std::string quantityText(const FieldAccess& fields, const OutputQuantity& quantity);
+
+// A result that no field shows, from the state the last pass left, in the
+// display format.
+//   eirp1_dbm, PTx 2 and GA1 37 -> "39"     PTx 2, GA1 33.387383 -> "35,39"
+std::string stateValueText(const LinkState& state, char decimalSeparator, const OutputQuantity& quantity);
+
+/// Whether the column holds a word rather than a number: the unit that the
+/// link computes for another column (eirp1_unit).
+bool holdsUnitWord(const OutputQuantity& quantity);
 
 /// The text without `suffix` at its end, if it ends so.
 ///   "1,1°" with "°" -> "1,1"     "restlen" with "m" -> "restlen"

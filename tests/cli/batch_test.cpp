@@ -39,7 +39,7 @@ const std::string kHeader
     = "freq;dist;rain;ptx;prx;gain1;gain2;obstacle;dish1;dish2;mast;path_loss_db;"
       "fade_margin_db;rx_level_dbm;rx_level_dbuv;eirp1;eirp1_unit;eirp2;eirp2_unit;"
       "field_strength_dbuv_m;field_strength_v_m;half_beamwidth1_deg;half_beamwidth2_deg;"
-      "mast_deviation_cm;obstacle_to_station2_m;fresnel1_m;fresnel2_m;fresnel3_m;fresnel4_m;error";
+      "mast_deviation_cm;obstacle_to_station2_m;fresnel1_m;fresnel2_m;fresnel3_m;fresnel4_m;eirp1_dbm;eirp2_dbm;error";
 
 TEST(BatchOutput, HeaderPassesThroughColumnsThenTheFieldsByAlias)
 {
@@ -61,14 +61,16 @@ struct RowCase {
     std::string header;
     std::string row;
     Row expected;
+    std::vector<std::string> options = {};
 };
 
 const RowCase kRowCases[] = {
-    { "NoInputIsTheInitialWindowWithTheObstacleAtMidPath", "id", "a",
-        { { "id", "a" }, { "freq", "10500" }, { "dish1", "90,95" }, { "dish2", "90,95" }, { "obstacle", "2500" },
+    { "FrequencyAloneIsTheInitialWindowWithTheObstacleAtMidPath", "id;freq", "a;10500",
+        { { "id", "a" }, { "freq", "10500" }, { "dish1", "" }, { "dish2", "" }, { "obstacle", "2500" },
             { "obstacle_to_station2_m", "2500" }, { "fade_margin_db", "19,16" }, { "path_loss_db", "126,8" },
             { "rx_level_dbm", "-50,84" }, { "rx_level_dbuv", "56,14" }, { "eirp1", "7,9433" }, { "eirp1_unit", "W" },
-            { "fresnel1_m", "5,976" }, { "fresnel4_m", "11,95" }, { "error", "" } } },
+            { "fresnel1_m", "5,976" }, { "fresnel4_m", "11,95" }, { "eirp1_dbm", "39" }, { "eirp2_dbm", "39" },
+            { "error", "" } } },
     { "UnitSuffixesAreStripped", "obstacle", "1000",
         { { "obstacle", "1000" }, { "obstacle_to_station2_m", "4000" }, { "half_beamwidth1_deg", "1,1" },
             { "mast_deviation_cm", "3,84" }, { "field_strength_v_m", "0,00309" }, { "field_strength_dbuv_m", "69,8" },
@@ -76,26 +78,39 @@ const RowCase kRowCases[] = {
     { "ObstacleBeyondThePathIsMovedByThePass", "obstacle", "6000",
         { { "obstacle", "2500" }, { "obstacle_to_station2_m", "2500" } } },
     { "EmptyCellKeepsTheInitialText", "freq;gain1", ";20", { { "freq", "10500" }, { "gain1", "20" } } },
-    { "DishOverridesTheGainOfTheSameRow", "gain1;dish1", "20;60",
-        { { "gain1", "33,4" }, { "dish1", "60,09" }, { "half_beamwidth1_deg", "1,66" }, { "eirp1", "3,4674" },
-            { "eirp1_unit", "W" }, { "gain2", "37" }, { "dish2", "90,95" } } },
+    { "BlankCellKeepsTheInitialText", "freq;gain1", " \t;20", { { "freq", "10500" }, { "path_loss_db", "126,8" } } },
+    { "DishOverridesTheGainOfTheSameRowAndIsEchoedAsGiven", "gain1;dish1", "20;60",
+        { { "gain1", "33,4" }, { "dish1", "60" }, { "half_beamwidth1_deg", "1,66" }, { "eirp1", "3,4674" },
+            { "eirp1_unit", "W" }, { "eirp1_dbm", "35,4" }, { "gain2", "37" }, { "dish2", "" } } },
     { "SecondDish", "dish2", "120",
-        { { "gain2", "39,4" }, { "dish2", "119,9" }, { "half_beamwidth2_deg", "0,834" },
-            { "mast_deviation_cm", "2,91" }, { "gain1", "37" } } },
-    { "DishAtTheRowsFrequency", "freq;dish1", "5800;60", { { "gain1", "28,2" }, { "dish1", "59,78" } } },
+        { { "gain2", "39,4" }, { "dish2", "120" }, { "half_beamwidth2_deg", "0,834" }, { "mast_deviation_cm", "2,91" },
+            { "gain1", "37" }, { "dish1", "" } } },
+    { "DishAtTheRowsFrequency", "freq;dish1", "5800;60", { { "gain1", "28,2" }, { "dish1", "60" } } },
     { "ColumnsByControlNameInAnyCase", "COMBOBOXF; comboboxdpar2 ;Dist", "5800;60;10000",
         { { "freq", "5800" }, { "dist", "10000" }, { "obstacle", "5000" }, { "gain2", "28,2" } } },
-    { "TextsAreKeptByteForByte", "rain;ptx", "0,5; 2 dBm",
-        { { "rain", "0,5" }, { "ptx", " 2 dBm" }, { "path_loss_db", "129,3" } } },
-    { "AFailingDishIsReportedAndTheNextStepsRun", "dish1;dish2", "0;120",
-        { { "error", "Floating point division by zero." }, { "gain1", "37" }, { "gain2", "39,4" },
-            { "obstacle", "2500" } } },
-    { "EveryErrorOfTheRowIsListed", "dish1;dish2;obstacle", "0;-60;1000",
+    { "ColumnsByEnglishNameWithTheirUnits", "Frequency (MHz);path_length [m];Transmitter-Power;Rain attenuation",
+        "5800;10000;20;0,5", { { "freq", "5800" }, { "dist", "10000" }, { "ptx", "20" }, { "rain", "0,5" } } },
+    { "EirpInDbmFollowsPowerAndGain", "ptx;gain1;gain2", "-20;0;27",
+        { { "eirp1_dbm", "-20" }, { "eirp1", "0,01" }, { "eirp1_unit", "mW" }, { "eirp2_dbm", "7" } } },
+    { "EchoedInputsTakeTheOutputsDecimalMark", "rain;ptx", "0.5;+1.5e1",
+        { { "rain", "0,5" }, { "ptx", "+1,5e1" }, { "path_loss_db", "129,3" }, { "eirp1_dbm", "52" } } },
+    { "LenientCellsAreReadAsTheWindowReadsThem", "rain;ptx", "0,5; 2 dBm",
+        { { "rain", "0,5" }, { "ptx", " 2 dBm" }, { "path_loss_db", "129,3" }, { "error", "" } }, { "--lenient" } },
+    { "CellThatIsNotANumberFailsItsRow", "freq;dist;gain1", "abc;8 km;37",
+        { { "error", "line 2, freq: 'abc' is not a number; line 2, dist: '8 km' is not a number" }, { "freq", "abc" },
+            { "dist", "8 km" }, { "gain1", "37" }, { "path_loss_db", "" }, { "eirp1_unit", "" },
+            { "eirp1_dbm", "" } } },
+    { "FailedRowHasBlankResultsAndReplaysItsInputs", "dish1;dish2", "0;120",
+        { { "error", "Floating point division by zero." }, { "gain1", "37" }, { "gain2", "37" }, { "dish1", "0" },
+            { "dish2", "120" }, { "obstacle", "" }, { "path_loss_db", "" }, { "fade_margin_db", "" },
+            { "half_beamwidth1_deg", "" }, { "fresnel4_m", "" } } },
+    { "EveryDistinctErrorOfTheRowIsListedOnce", "dish1;dish2;obstacle", "0;-60;1000",
         { { "error", "Floating point division by zero.; Invalid floating point operation." },
             { "obstacle", "1000" } } },
-    { "AFailingCreationPassLeavesThePlaceholders", "ptx;obstacle", "1e400;1000",
-        { { "error", "Floating point overflow." }, { "path_loss_db", "126,8" }, { "fade_margin_db", "" },
-            { "half_beamwidth1_deg", "30" }, { "eirp1_unit", "mW" } } },
+    { "ARepeatedErrorIsListedOnce", "dist", "1e999", { { "error", "Floating point overflow." }, { "dist", "1e999" } } },
+    { "AFailingCreationPassLeavesEveryResultBlank", "ptx;obstacle", "1e400;1000",
+        { { "error", "Floating point overflow." }, { "path_loss_db", "" }, { "fade_margin_db", "" },
+            { "half_beamwidth1_deg", "" }, { "eirp1_unit", "" }, { "ptx", "1e400" } } },
 };
 
 class BatchRowRule : public ::testing::TestWithParam<RowCase> { };
@@ -103,7 +118,7 @@ class BatchRowRule : public ::testing::TestWithParam<RowCase> { };
 TEST_P(BatchRowRule, GivesTheWindowsTexts)
 {
     const RowCase& c = GetParam();
-    const BatchRun r = runBatchText(c.header + "\n" + c.row + "\n");
+    const BatchRun r = runBatchText(c.header + "\n" + c.row + "\n", c.options);
     const std::vector<Row> rows = outputRows(r.out);
     ASSERT_EQ(rows.size(), 1U) << r.out;
     for (const auto& [column, text] : c.expected)
@@ -118,7 +133,7 @@ TEST(BatchOutput, AValueHoldingTheDelimiterIsQuoted)
     const BatchRun r = runBatchText("site,rain\n\"Hill \"\"A\"\", north\",\"0,5\"\n");
     const std::vector<std::string> lines = r.lines();
     ASSERT_EQ(lines.size(), 2U) << r.out;
-    EXPECT_TRUE(lines[1].starts_with("\"Hill \"\"A\"\", north\",10500,5000,\"0,5\",2,-70,37,37,2500,\"90,95\","))
+    EXPECT_TRUE(lines[1].starts_with("\"Hill \"\"A\"\", north\",10500,5000,\"0,5\",2,-70,37,37,2500,,,200,\"129,3\","))
         << lines[1];
     EXPECT_EQ(outputRows(r.out)[0].at("rain"), "0,5");
 }
@@ -143,14 +158,27 @@ TEST(BatchOutput, ACellHoldingAnyDelimiterQuoteOrLineBreakIsQuoted)
     }
 }
 
-TEST(BatchOutput, JsonLinesHoldTheSameTextsUnderTheSameNames)
+TEST(BatchOutput, JsonLinesHoldNumbersWordsAndNulls)
 {
-    const BatchRun r = runBatchText("id;dish1\n\"7\"\"\";0\n", { "--jsonl" });
+    const BatchRun r = runBatchText("id;rain;dish1\n\"7\"\"\";0,5;\n8;abc;0\n", { "--jsonl" });
     const std::vector<std::string> lines = r.lines();
-    ASSERT_EQ(lines.size(), 1U) << r.out;
-    EXPECT_TRUE(lines[0].starts_with("{\"id\":\"7\\\"\",\"freq\":\"10500\",\"dist\":\"5000\",")) << lines[0];
-    EXPECT_NE(lines[0].find("\"half_beamwidth1_deg\":\"1,1\""), std::string::npos);
-    EXPECT_TRUE(lines[0].ends_with(",\"error\":\"Floating point division by zero.\"}")) << lines[0];
+    ASSERT_EQ(lines.size(), 2U) << r.out;
+    EXPECT_TRUE(
+        lines[0].starts_with("{\"id\":\"7\\\"\",\"freq\":10500,\"dist\":5000,\"rain\":0.5,\"ptx\":2,\"prx\":-70,"
+                             "\"gain1\":37,\"gain2\":37,\"obstacle\":2500,\"dish1\":null,\"dish2\":null,"
+                             "\"mast\":200,\"path_loss_db\":129.3,"))
+        << lines[0];
+    EXPECT_NE(lines[0].find(",\"eirp1\":7.9433,\"eirp1_unit\":\"W\","), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(",\"half_beamwidth1_deg\":1.1,"), std::string::npos) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with(",\"eirp1_dbm\":39,\"eirp2_dbm\":39,\"error\":\"\"}")) << lines[0];
+
+    // A failed row: the cells it gave, its results null.
+    EXPECT_TRUE(lines[1].starts_with("{\"id\":\"8\",\"freq\":10500,\"dist\":5000,\"rain\":\"abc\",")) << lines[1];
+    EXPECT_NE(lines[1].find(",\"dish1\":0,"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find(",\"path_loss_db\":null,"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find(",\"eirp1_unit\":null,"), std::string::npos) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with(",\"eirp2_dbm\":null,\"error\":\"line 3, rain: 'abc' is not a number\"}"))
+        << lines[1];
     EXPECT_EQ(r.status, 1);
 }
 
@@ -179,12 +207,12 @@ TEST(BatchInput, ByteOrderMarkIsKeptAndLineEndsBecomeLf)
 
 TEST(BatchInput, UnknownColumnsPassThroughUnlessStrict)
 {
-    const BatchRun lenient = runBatchText("id;frq\n1;5800\n");
+    const BatchRun lenient = runBatchText("id;frq;dist\n1;5800;3000\n");
     EXPECT_EQ(lenient.status, 0);
-    EXPECT_EQ(outputRows(lenient.out)[0].at("frq"), "5800");
-    EXPECT_EQ(outputRows(lenient.out)[0].at("freq"), "10500");
+    EXPECT_EQ(outputRows(lenient.out).at(0).at("frq"), "5800");
+    EXPECT_EQ(outputRows(lenient.out).at(0).at("freq"), "10500");
 
-    const BatchRun strict = runBatchText("id;frq\n1;5800\n", { "--strict" });
+    const BatchRun strict = runBatchText("id;frq;dist\n1;5800;3000\n", { "--strict" });
     EXPECT_EQ(strict.status, 2);
     EXPECT_EQ(strict.out, "");
     EXPECT_EQ(strict.err, "kestrano-calc: line 1: column 1 \"id\" names no input field (--strict)\n");
@@ -192,11 +220,89 @@ TEST(BatchInput, UnknownColumnsPassThroughUnlessStrict)
     EXPECT_EQ(runBatchText("freq;path_loss_db;error\n5800;1;x\n", { "--strict" }).status, 0);
 }
 
-TEST(BatchInput, TwoColumnsForOneFieldAreRefused)
+/// A header that cannot be used and what the run says about it.
+struct HeaderCase {
+    const char* name;
+    std::string input;
+    std::string message;
+};
+
+const HeaderCase kUnusableHeaders[] = {
+    { "WrongUnit", "id;Path length (km)\n1;8\n",
+        "line 1: column 2 \"Path length (km)\" gives dist, which is in m, not km: convert the column to m" },
+    { "WrongUnitInBrackets", "freq [GHz]\n18\n",
+        "line 1: column 1 \"freq [GHz]\" gives freq, which is in MHz, not GHz: convert the column to MHz" },
+    { "NoInputField", "Hop,Frq (MHz),Distance,Dish 1\nA,18000,8,60\n",
+        "line 1: the header names no input field; name a column by alias (freq, dist, ...), control name or the "
+        "English name --budget prints" },
+    { "DataWithoutHeader", "18000;8200;60\n",
+        "line 1: the header names no input field; name a column by alias (freq, dist, ...), control name or the "
+        "English name --budget prints" },
+    { "TwoColumnsForOneField", "freq;id;ComboBoxF\n1;2;3\n", "line 1: columns 1 and 3 both give ComboBoxF" },
+    { "SameFieldByEnglishNameAndAlias", "Frequency;FREQ\n1;2\n", "line 1: columns 1 and 2 both give ComboBoxF" },
+    { "Utf16LittleEndian",
+        std::string("\xFF\xFE"
+                    "f\0r\0e\0q\0\n\0"
+                    "1\0\n\0",
+            14),
+        "the file is UTF-16 text; save it as UTF-8 (in a spreadsheet: CSV UTF-8) and try again" },
+    { "Utf16BigEndian", std::string("\xFE\xFF\0f\0r\0e\0q\0\n", 12),
+        "the file is UTF-16 text; save it as UTF-8 (in a spreadsheet: CSV UTF-8) and try again" },
+};
+
+class UnusableHeader : public ::testing::TestWithParam<HeaderCase> { };
+
+TEST_P(UnusableHeader, WritesNothingAndSaysWhy)
 {
-    const BatchRun r = runBatchText("freq;id;ComboBoxF\n1;2;3\n");
+    const BatchRun r = runBatchText(GetParam().input);
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "kestrano-calc: line 1: columns 1 and 3 both give ComboBoxF\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "kestrano-calc: " + GetParam().message + "\n");
+}
+INSTANTIATE_TEST_SUITE_P(Headers, UnusableHeader, ::testing::ValuesIn(kUnusableHeaders),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// A usable header and the note it gives on standard error ("" for none).
+const HeaderCase kHeaderNotes[] = {
+    { "EveryInputGivenNothingPassed", "freq;dist;rain;ptx;prx;gain1;gain2;obstacle;dish1;dish2;mast\n", "" },
+    { "MistypedColumnsPassThroughAndTheInitialValuesAreNamed", "Hop,Freq (MHz),Distance,Dish1\n",
+        "passed through: \"Hop\", \"Distance\"; dist 5000 m, rain 0 dB/km, ptx 2 dBm, prx -70 dBm, gain1 37 dB "
+        "where dish1 is empty, gain2 37 dB, mast 200 cm from the window's initial inputs; obstacle at mid-path; "
+        "dish2 from its gain" },
+    { "ResultColumnsOfAnEarlierRunAreNotPassedThrough", "freq;dist;rain;ptx;prx;gain1;gain2;mast;Path Loss dB;error\n",
+        "obstacle at mid-path; dish1 and dish2 from the gains" },
+};
+
+class HeaderNote : public ::testing::TestWithParam<HeaderCase> { };
+
+TEST_P(HeaderNote, NamesWhatTheHeaderLeavesOutUnlessQuiet)
+{
+    const std::string expected = GetParam().message.empty() ? "" : "kestrano-calc: note: " + GetParam().message + "\n";
+    const BatchRun r = runBatchText(GetParam().input);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, expected);
+    const BatchRun quiet = runBatchText(GetParam().input, { "--quiet" });
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(quiet.out, r.out);
+}
+INSTANTIATE_TEST_SUITE_P(Headers, HeaderNote, ::testing::ValuesIn(kHeaderNotes),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BatchDecimalMark, ASemicolonFileGetsACommaAndACommaFileTheLocalesMark)
+{
+    // The test process runs in the C locale, whose mark is the point.
+    const std::string row = "5800;12000;0.5\n";
+    const BatchRun semicolon = runWithInput("freq;dist;rain\n" + row, { "--batch", "-" });
+    EXPECT_EQ(outputRows(semicolon.out).at(0).at("rain"), "0,5");
+    EXPECT_EQ(outputRows(semicolon.out).at(0).at("path_loss_db"), "135,3");
+
+    const BatchRun comma = runWithInput("freq,dist,rain\n5800,12000,\"0,5\"\n", { "--batch", "-" });
+    EXPECT_EQ(outputRows(comma.out).at(0).at("rain"), "0.5");
+    EXPECT_EQ(outputRows(comma.out).at(0).at("path_loss_db"), "135.3");
+
+    const BatchRun asked = runWithInput("freq;dist;rain\n" + row, { "--batch", "-", "--separator=." });
+    EXPECT_EQ(outputRows(asked.out).at(0).at("rain"), "0.5");
+    EXPECT_EQ(outputRows(asked.out).at(0).at("path_loss_db"), "135.3");
 }
 
 TEST(BatchInput, AnOutputFileReadsBackToItself)
@@ -205,6 +311,44 @@ TEST(BatchInput, AnOutputFileReadsBackToItself)
     const BatchRun again = runBatchText(first.out);
     EXPECT_EQ(again.out, first.out);
 }
+
+/// Output files whose rows, read back, must give the same bytes: a dish given
+/// or not, gains that a dish overrides, an obstacle moved by the pass, marks
+/// of either kind, failing rows and a quoted passed-through cell.
+struct ReadBackFile {
+    const char* name;
+    std::string input;
+    std::vector<std::string> options;
+};
+
+const ReadBackFile kReadBacks[] = {
+    { "SemicolonFileUnderThePointLocale",
+        "id;Freq (MHz);dist;gain1;dish1;dish2;obstacle;rain\n"
+        "A;18000;8200;20;60;;;0.5\n"
+        "B;10500;24500;;;90;30000;0,1\n"
+        "C;5800;12000;35,83;;;;\n"
+        "\"D;1\";38000;2100;;0;;;1\n"
+        "E;abc;2100;;;;;\n",
+        {} },
+    { "CommaFileWithAPoint", "site,freq,dist,dish1\nx,18000,\"8,2e3\",44.5\ny,24000,700,\n", {} },
+    { "CommaFileWithAComma", "site,freq,dist,dish1\nx,18000,\"8,2e3\",44.5\ny,24000,700,\n", { "--separator=," } },
+    { "Lenient", "freq;dist;ptx;dish2\n2,4 GHz;8 km;;abc\n18 000;;+1.5e1;60\n", { "--lenient" } },
+};
+
+class ReadBack : public ::testing::TestWithParam<ReadBackFile> { };
+
+TEST_P(ReadBack, GivesTheSameBytes)
+{
+    std::vector<std::string> args = { "--batch", "-", "--quiet" };
+    args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+    const BatchRun first = runWithInput(GetParam().input, args);
+    ASSERT_EQ(first.err, "");
+    const BatchRun again = runWithInput(first.out, args);
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_EQ(again.status, first.status);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadBack, ::testing::ValuesIn(kReadBacks), [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BatchInput, HostileHeadersAndLineEndsReadBackToTheSameOutput)
 {
@@ -235,13 +379,15 @@ TEST(BatchInput, HostileHeadersAndLineEndsReadBackToTheSameOutput)
 
 TEST(BatchInput, ALastLineWithoutLineEndIsReadAndNoted)
 {
-    const BatchRun r = runBatchText("id;freq\n1;5800\n2;6000");
+    // --quiet silences the note on the header, not the warning that the
+    // file may have been cut short.
+    const BatchRun r = runBatchText("id;freq\n1;5800\n2;6000", { "--quiet" });
     const std::vector<Row> rows = outputRows(r.out);
     ASSERT_EQ(rows.size(), 2U) << r.out;
     EXPECT_EQ(rows[1].at("freq"), "6000");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "kestrano-calc: line 3 has no line end; the file may be incomplete\n");
-    EXPECT_EQ(runBatchText("id;freq\n1;5800\n").err, "");
+    EXPECT_EQ(runBatchText("id;freq\n1;5800\n", { "--quiet" }).err, "");
 }
 
 TEST(BatchInput, AFileThatCannotBeReadIsAReadError)
@@ -275,8 +421,8 @@ std::string variedBatch(std::size_t rows)
 TEST(BatchJobs, OneJobAndEightJobsWriteTheSameBytes)
 {
     const std::string input = variedBatch(3000);
-    const BatchRun one = runBatchText(input, { "--jobs", "1" });
-    const BatchRun eight = runBatchText(input, { "--jobs=8" });
+    const BatchRun one = runBatchText(input, { "--jobs", "1", "--quiet" });
+    const BatchRun eight = runBatchText(input, { "--jobs=8", "--quiet" });
     EXPECT_EQ(one.status, 1);
     EXPECT_EQ(eight.status, one.status);
     EXPECT_GT(one.lines().size(), 3000U);

@@ -13,8 +13,8 @@ struct ErrorCase {
 };
 
 const std::string kSeparatorRule
-    = "it takes one printable ASCII character other than a digit, '+', '-', 'E', 'e' or a blank, such as "
-      "--separator=, or --separator=.";
+    = "the decimal separator is . or , (--separator=. or --separator=,): number entry reads no other mark, so a "
+      "result written with one could not be read back";
 
 const ErrorCase kErrors[] = {
     { "MissingFieldName", { "=5" }, "the field name is missing in '=5' (expected FIELD=TEXT, such as freq=5800)" },
@@ -30,6 +30,10 @@ const ErrorCase kErrors[] = {
     { "SeparatorBlank", { "--separator= " }, "--separator= : " + kSeparatorRule },
     { "SeparatorControl", { "--separator=\t" }, "--separator=\t: " + kSeparatorRule },
     { "SeparatorNonAscii", { "--separator=\xC2\xB7" }, "--separator=\xC2\xB7: " + kSeparatorRule },
+    { "SeparatorSlash", { "--separator=/" }, "--separator=/: " + kSeparatorRule },
+    { "SeparatorSemicolon", { "--separator=;" }, "--separator=;: " + kSeparatorRule },
+    { "LenientWithoutBatch", { "--lenient", "freq=5800" }, "--lenient needs --batch" },
+    { "QuietAlone", { "--quiet" }, "--quiet needs --batch or --sweep" },
     { "BatchWithoutFile", { "--batch" }, "--batch needs a file name, or - for standard input" },
     { "BatchWithActions", { "--batch", "-", "freq=5800" },
         "--batch takes the links from the file: freq=5800 cannot be used with it" },
@@ -94,7 +98,7 @@ TEST_P(CommandLineSpelling, GivesTheSameOutput)
     const BatchRun a = runWithInput(input, GetParam().args);
     const BatchRun b = runWithInput(input, GetParam().sameAs);
     EXPECT_EQ(a.status, 0) << a.err;
-    EXPECT_EQ(a.err, "");
+    EXPECT_EQ(a.err, b.err); // a batch's note on the header, or nothing
     EXPECT_FALSE(a.out.empty());
     EXPECT_EQ(a.out, b.out);
     EXPECT_EQ(b.status, 0) << b.err;
@@ -102,9 +106,9 @@ TEST_P(CommandLineSpelling, GivesTheSameOutput)
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineSpelling, ::testing::ValuesIn(kSpellings),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CommandLineSeparator, AcceptsPunctuationOtherThanSigns)
+TEST(CommandLineSeparator, AcceptsAPointOrAComma)
 {
-    for (const char* separator : { "--separator=,", "--separator=.", "--separator=;", "--separator=_" }) {
+    for (const char* separator : { "--separator=,", "--separator=." }) {
         const BatchRun r = runWithInput("", { separator, "rain=0,5" });
         EXPECT_EQ(r.status, 0) << separator;
         EXPECT_NE(r.out.find(std::string("EditLoss\t129") + separator[12] + "3\n"), std::string::npos) << separator;

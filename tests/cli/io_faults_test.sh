@@ -44,7 +44,7 @@ modes=(
     "single|freq=5800"
     "json|--json freq=5800"
     "budget|--budget dish1=60"
-    "batch|--batch $hops"
+    "batch|--batch $hops --quiet"
     "sweep|--sweep dist=1000:20000:1000"
     "help|--help"
 )
@@ -79,7 +79,7 @@ if [ "$address_limit" = yes ]; then
         for i in $(seq 1 3000); do echo "$i;$((5000 + i));$((100 * i));60;0,5"; done
     } >"$work/rows.csv"
     "$prog" --batch "$work/rows.csv" --jobs 1 >"$work/expected" 2>/dev/null
-    ( ulimit -v 60000; exec "$prog" --batch "$work/rows.csv" --jobs 8 ) >"$work/limited" 2>"$work/err"
+    ( ulimit -v 60000; exec "$prog" --batch "$work/rows.csv" --jobs 8 --quiet ) >"$work/limited" 2>"$work/err"
     status=$?
     if [ "$status" != 0 ] || ! cmp -s "$work/expected" "$work/limited" || [ "$(wc -l <"$work/err")" != 1 ] ||
         ! grep -qE '^kestrano-calc: could start only [1-7] of 8 threads \(.+\); going on with [1-7]$' "$work/err"; then

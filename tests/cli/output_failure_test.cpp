@@ -37,7 +37,7 @@ const ModeCase kModes[] = {
     { "Single", { "freq=5800" } },
     { "Json", { "--json", "freq=5800" } },
     { "Budget", { "--budget" } },
-    { "Batch", { "--batch", "-", "--jobs", "3" } },
+    { "Batch", { "--batch", "-", "--jobs", "3", "--quiet" } },
     { "Sweep", { "--sweep", "dist=1000:90000:1000", "--jobs", "3" } },
     { "Help", { "--help" } },
 };

@@ -103,7 +103,7 @@ TEST(SweepRows, DelimiterIsCommaUnlessTheSeparatorIsOne)
     EXPECT_TRUE(point.out.starts_with("freq,dist,rain,")) << point.out;
     EXPECT_NE(point.out.find(",0.5,"), std::string::npos);
     const BatchRun comma = runWithInput("", { "--separator=,", "--sweep", "rain=0,5:0,5:1", "--jsonl" });
-    EXPECT_NE(comma.out.find("\"rain\":\"0,5\""), std::string::npos) << comma.out;
+    EXPECT_NE(comma.out.find("\"rain\":0.5,"), std::string::npos) << comma.out;
 }
 
 TEST(SweepRows, EightJobsWriteWhatOneJobWrites)

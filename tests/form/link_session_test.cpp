@@ -94,6 +94,42 @@ TEST(LinkSession, ColumnValuesAreTheInputsThenTheResultsWithoutUnits)
     EXPECT_EQ(byColumn.at("eirp1"), "7.9433");
     EXPECT_EQ(byColumn.at("eirp1_unit"), "W");
     EXPECT_EQ(byColumn.at("fresnel1_m"), "5.976");
+    EXPECT_EQ(byColumn.at("eirp1_dbm"), "39");
+}
+
+TEST(LinkSession, EirpInDbmIsPowerPlusTheGainLeftByTheDishEdit)
+{
+    // The dish edit writes gain 1 as "33,4", which the pass reads back:
+    // EditE1 shows 3,4674 W, the dBm column the level itself.
+    LinkInputs inputs {};
+    inputs[inputAt("ptx")] = "2";
+    inputs[inputAt("dish1")] = "60";
+    inputs[inputAt("gain2")] = "-2,5";
+    LinkSession session(',');
+    session.runLink(inputs);
+    ASSERT_TRUE(session.errors().empty()) << session.joinedErrors();
+    const std::vector<std::string> values = session.columnValues(design::kLinkColumns);
+    const auto results = design::outputColumns(design::kLinkColumns);
+    std::map<std::string_view, std::string> byColumn;
+    for (std::size_t i = 0; i < results.size(); ++i)
+        byColumn[results[i]->column] = values[design::kInputCount + i];
+    EXPECT_EQ(byColumn.at("eirp1"), "3,4674");
+    EXPECT_EQ(byColumn.at("eirp1_dbm"), "35,4");
+    EXPECT_EQ(byColumn.at("eirp2_dbm"), "-0,5");
+    EXPECT_EQ(byColumn.at("eirp2_unit"), "mW");
+}
+
+TEST(LinkSession, JoinedErrorsNameEachDistinctMessageOnceInOrder)
+{
+    // An overflowing path length fails the creation pass and the mid-path
+    // double click alike; the dish edit fails on its own.
+    LinkInputs inputs {};
+    inputs[inputAt("dist")] = "1e999";
+    inputs[inputAt("dish2")] = "0";
+    LinkSession session(',');
+    session.runLink(inputs);
+    ASSERT_GE(session.errors().size(), 3U);
+    EXPECT_EQ(session.joinedErrors(), "Floating point overflow.; Floating point division by zero.");
 }
 
 TEST(LinkSession, ComputeLinkJoinsEveryErrorOfTheLink)

@@ -50,10 +50,15 @@ TEST(OutputTable, EveryBudgetLineHasItsOwnPlaceAndACaption)
         check(quantity.column, quantity.budget);
 }
 
-TEST(OutputTable, EveryQuantityReadsAFieldOfTheWindow)
+TEST(OutputTable, EveryQuantityReadsAFieldOfTheWindowOrTheState)
 {
     MemoryForm form; // refuses names it does not hold
     for (const auto& quantity : design::outputQuantities()) {
+        if (quantity.fromState.value != nullptr) {
+            EXPECT_TRUE(quantity.control.empty()) << quantity.column;
+            EXPECT_GE(quantity.fromState.precision, 2) << quantity.column;
+            continue;
+        }
         EXPECT_NO_THROW(design::quantityText(form, quantity)) << quantity.column;
         if (!quantity.unitControl.empty()) {
             EXPECT_NO_THROW(form.text(quantity.unitControl)) << quantity.column;
@@ -103,6 +108,48 @@ TEST(OutputTable, AFresnelRadiusIsItsGridCell)
     ASSERT_NE(it, columns.end());
     EXPECT_EQ(design::quantityText(form, **it), "8,28");
 }
+
+TEST(OutputTable, OnlyTheEirpUnitsAreWords)
+{
+    std::vector<std::string_view> words;
+    for (const auto& quantity : design::outputQuantities())
+        if (design::holdsUnitWord(quantity))
+            words.push_back(quantity.column);
+    EXPECT_EQ(words, (std::vector<std::string_view> { "eirp1_unit", "eirp2_unit" }));
+}
+
+struct StateCase {
+    const char* name;
+    double ptx, ga1, ga2;
+    const char* eirp1;
+    const char* eirp2;
+};
+
+const StateCase kStateCases[] = {
+    { "WholeLevels", 2, 37, 27, "39", "29" },
+    { "RoundedToFourDigits", 2, 33.387383, 12.3456, "35,39", "14,35" },
+    { "NegativeLevel", -20, 0, -0.5, "-20", "-20,5" },
+    { "SumInExtendedPrecision", 0.1, 0.2, 0, "0,3", "0,1" },
+};
+
+class StateValue : public ::testing::TestWithParam<StateCase> { };
+
+TEST_P(StateValue, EirpInDbmIsPowerPlusGain)
+{
+    const StateCase& c = GetParam();
+    LinkState state;
+    state.PTx = c.ptx;
+    state.GA1 = c.ga1;
+    state.GA2 = c.ga2;
+    const auto quantities = design::outputQuantities();
+    const auto find = [&](std::string_view column) {
+        return *std::find_if(quantities.begin(), quantities.end(), [&](const auto& q) { return q.column == column; });
+    };
+    EXPECT_EQ(design::stateValueText(state, ',', find("eirp1_dbm")), c.eirp1);
+    EXPECT_EQ(design::stateValueText(state, ',', find("eirp2_dbm")), c.eirp2);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Eirp, StateValue, ::testing::ValuesIn(kStateCases), [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kestrano

@@ -63,7 +63,7 @@ TEST_P(EveryValueOnThePage, AsTheCalculatorWritesIt)
     for (std::size_t i = 0; i < design::kInputCount; ++i)
         expected.push_back(link.values[i]);
     for (std::size_t i = 0; i < columns.size(); ++i)
-        if (!columns[i]->column.ends_with("_unit"))
+        if (columns[i]->budget.group != design::BudgetGroup::None) // a unit, or EIRP in dBm, has no line
             expected.push_back(link.values[design::kInputCount + i]);
     for (const auto& groups : { page.inputs, page.results })
         for (const PageGroup& group : groups)
@@ -168,8 +168,12 @@ TEST(StoppedResults, ADishThatFailsBeforeItsPassKeepsTheResults)
     EXPECT_EQ(page.errors.title, "Errors");
     ASSERT_EQ(page.errors.lines.size(), 1u);
     EXPECT_EQ(page.errors.lines[0].label, "Floating point division by zero.");
-    // Every result but the two EIRP units (written beside their values).
-    EXPECT_EQ(resultLabels(page).size(), design::outputColumns(design::kLinkColumns).size() - 2);
+    // Every result with a budget line (the EIRP units are written beside
+    // their values, EIRP in dBm has none).
+    const auto columns = design::outputColumns(design::kLinkColumns);
+    EXPECT_EQ(resultLabels(page).size(),
+        static_cast<std::size_t>(std::count_if(columns.begin(), columns.end(),
+            [](const auto* q) { return q->budget.group != design::BudgetGroup::None; })));
     EXPECT_TRUE(page.path.has_value());
 }
 

@@ -1,0 +1,84 @@
+#include "json_number.h"
+
+#include "fp_error.h"
+#include "json_text.h"
+#include "strict_number.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace kestrano::cli {
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < n && isDigit(text[i]))
+            ++i;
+        return i - start;
+    };
+    if (i < n && text[i] == '-')
+        ++i;
+    const std::size_t whole = i;
+    if (digits() == 0 || (text[whole] == '0' && i - whole > 1))
+        return false;
+    if (i < n && text[i] == '.') {
+        ++i;
+        if (digits() == 0)
+            return false;
+    }
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == n;
+}
+
+} // namespace
+
+void appendJsonNumber(std::string& out, std::string_view text, char decimalMark)
+{
+    if (text.empty()) {
+        out += "null";
+        return;
+    }
+    if (isStrictNumber(text)) {
+        std::string pointed(text);
+        if (const std::size_t mark = pointed.find(decimalMark); mark != std::string::npos)
+            pointed[mark] = '.';
+        if (isJsonNumber(pointed)) {
+            out += pointed;
+            return;
+        }
+        // A number typed as JSON does not write it (" +7", ",5", "5."): the
+        // shortest text of the value that number entry reads from it.
+        try {
+            const std::optional<double> value = readStrictNumber(text);
+            char buffer[32];
+            const auto written = std::to_chars(buffer, buffer + sizeof buffer, *value);
+            if (std::isfinite(*value) && written.ec == std::errc()) {
+                out.append(buffer, written.ptr);
+                return;
+            }
+        }
+        catch (const FloatingPointError&) {
+            // beyond the double range: kept as the text it is
+        }
+    }
+    appendJsonString(out, text);
+}
+
+} // namespace kestrano::cli

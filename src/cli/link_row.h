@@ -1,0 +1,45 @@
+#pragma once
+
+#include "link_session.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kestrano::cli {
+
+/// How the cells of a row are read.
+enum class CellReading {
+    Strict, ///< a cell must hold a number that number entry reads whole
+    Lenient, ///< a cell is read as the window reads typed text
+};
+
+/// Where a row comes from and how it is written.
+struct RowContext {
+    std::size_t line = 0; ///< the row's first line in its file, for messages
+    char decimalMark = ','; ///< of the results and of the echoed inputs
+    CellReading reading = CellReading::Lenient;
+};
+
+// One link as an output row: computeLink, with the rules that let the row be
+// read back to itself.
+// - Strict reading: a cell of only blanks is empty; a cell that is not a
+//   strict number makes the row fail without a pass, one message per cell:
+//   "line 3, freq: 'abc' is not a number".
+// - A row that fails has empty results and each distinct error once; its
+//   inputs are the texts the row gave, the initial ones for the others, and
+//   empty for a dish or obstacle it did not give (they follow the gain and
+//   the path length), so that reading it back runs the same steps.
+// - A row that succeeds shows its inputs as the window shows them after the
+//   row, except the dishes: the one given as given, one not given empty (the
+//   window's diameter would, read back, override the gain).
+// - An echoed input that is a strict number carries `decimalMark`.
+//   {freq "5800", dish1 "60"} at ',' -> freq "5800", gain1 "28,2", dish1 "60", dish2 ""
+//   {freq "abc"} (strict, line 3)    -> results "", error "line 3, freq: 'abc' is not a number"
+LinkResult computeRow(const LinkInputs& given, const RowContext& context);
+
+/// A strict number with its decimal mark made `mark`; any other text as it is.
+///   "0.5" with ',' -> "0,5"     "2.4 GHz" with ',' -> "2.4 GHz"
+std::string withDecimalMark(std::string_view text, char mark);
+
+} // namespace kestrano::cli
