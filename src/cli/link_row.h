@@ -19,6 +19,9 @@ struct RowContext {
     std::size_t line = 0; ///< the row's first line in its file, for messages
     char decimalMark = ','; ///< of the results and of the echoed inputs
     CellReading reading = CellReading::Lenient;
+    /// A row that is shown but never read back (a report's page): a dish
+    /// not given shows the diameter the window derives from the gain.
+    bool dishesAsWindowShows = false;
 };
 
 // One link as an output row: computeLink, with the rules that let the row be
@@ -32,7 +35,8 @@ struct RowContext {
 //   the path length), so that reading it back runs the same steps.
 // - A row that succeeds shows its inputs as the window shows them after the
 //   row, except the dishes: the one given as given, one not given empty (the
-//   window's diameter would, read back, override the gain).
+//   window's diameter would, read back, override the gain), unless
+//   `dishesAsWindowShows`.
 // - An echoed input that is a strict number carries `decimalMark`.
 //   {freq "5800", dish1 "60"} at ',' -> freq "5800", gain1 "28,2", dish1 "60", dish2 ""
 //   {freq "abc"} (strict, line 3)    -> results "", error "line 3, freq: 'abc' is not a number"

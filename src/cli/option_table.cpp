@@ -34,7 +34,8 @@ const std::vector<OptionSpec>& allOptions()
             .needsOneOf = { "--batch" },
             .help = "with --batch: read each cell as the window reads typed text\n"
                     "(\"8 km\" as 8, \"abc\" as 0) instead of refusing a cell that\n"
-                    "is not a number" },
+                    "is not a number",
+            .programs = kCalcAndReport },
         { .name = "--sweep",
             .valueName = "FIELD=START:STOP:STEP",
             .repeatable = true,
@@ -52,7 +53,8 @@ const std::vector<OptionSpec>& allOptions()
         { .name = "--quiet",
             .needsOneOf = { "--batch", "--sweep" },
             .help = "with --batch or --sweep: no notes on standard error (errors\n"
-                    "are still written)" },
+                    "are still written)",
+            .programs = kCalcAndReport },
         { .name = "--output",
             .shortName = "-o",
             .valueName = "FILE",

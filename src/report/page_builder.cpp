@@ -110,6 +110,8 @@ public:
     /// window's placeholder in it.
     bool reached(const design::OutputQuantity& quantity) const
     {
+        if (result(quantity).empty())
+            return false;
         if (result(quantity) != placeholder(quantity))
             return true;
         for (const auto& [column, judge] : kJudgedBy)
@@ -147,6 +149,8 @@ std::vector<PageGroup> inputGroups(const LinkValues& values, Language language)
     constexpr std::array<BudgetGroup, 3> kOrder = { BudgetGroup::Station1, BudgetGroup::Path, BudgetGroup::Station2 };
     std::array<std::vector<RankedLine>, 3> ranked;
     for (const design::InputBudgetPlace& place : design::inputBudgetPlaces()) {
+        if (values.input(place.control).empty())
+            continue;
         // The obstacle lies on the path; the budget table lists it with the zones.
         const BudgetGroup group
             = place.budget.group == BudgetGroup::FresnelZones ? BudgetGroup::Path : place.budget.group;
@@ -199,6 +203,7 @@ ReportPage buildPage(const ReportLink& link, Language language)
     const PageWords& words = pageWords(language);
     ReportPage page;
     page.title = link.title.empty() ? std::string(words.defaultTitle) : link.title;
+    page.decimalSeparator = link.decimalMark;
     if (link.unreadable) {
         page.resultsStopped = true;
         page.errors = PageGroup { std::string(words.stoppedBy), { { link.link.error, {}, {} } } };

@@ -29,14 +29,17 @@ struct ReportLink {
     LinkResult link; ///< inputs, then the Link column set
     std::optional<PlanningFigures> planning;
     bool unreadable = false; ///< a batch row that could not be read: only its error counts
+    char decimalMark = '.'; ///< of its values, for the numbers the drawing writes
 };
 
 // Words a link's page: the inputs grouped by station 1, path and station 2,
 // the results in groups, the planning figures, the errors and the geometry
 // of the path. Every value is the text kestrano-calc prints for it. A result
-// that the calculation did not reach (it still holds the window's
-// placeholder) is left out, the errors (each message once) stand in its
-// place, and the page has no drawing.
+// that the calculation did not reach (it is empty, as every result of a
+// failed batch row is, or still holds the window's placeholder) is left
+// out, the errors (each message once) stand in its place, and the page has
+// no drawing. An input without a value (a dish a failed row did not give)
+// has no line.
 ReportPage buildPage(const ReportLink& link, Language language);
 
 } // namespace kestrano::report

@@ -212,7 +212,7 @@ void paintPage(
     const double drawingBottom = units.mm(kPageHeightMm - kMarginMm - kFooterHeightMm + 4);
     const QRectF drawingArea(units.mm(kMarginMm), y, units.mm(kPageWidthMm - 2 * kMarginMm), drawingBottom - y);
     if (page.path && drawingArea.height() > units.mm(50))
-        drawPath(painter, drawingArea, *page.path, words, frame.decimalSeparator, units);
+        drawPath(painter, drawingArea, *page.path, words, page.decimalSeparator, units);
     else if (!page.inputs.empty() && !page.path) {
         painter.setFont(reportFont(kLineTextPt));
         painter.drawText(drawingArea, Qt::AlignLeft | Qt::AlignTop, qText(words.noDrawing));

@@ -19,7 +19,6 @@ struct ReportDocument::Writer {
     OutputKind kind;
     Language language;
     std::optional<ReportDate> date;
-    char decimalSeparator;
     PageUnits units;
     QByteArray bytes;
     QBuffer buffer { &bytes };
@@ -42,9 +41,8 @@ std::string footerText(Language language, const std::optional<ReportDate>& date)
     return footer;
 }
 
-ReportDocument::ReportDocument(
-    OutputKind kind, Language language, const std::optional<ReportDate>& date, char decimalSeparator)
-    : m_writer(std::make_unique<Writer>(kind, language, date, decimalSeparator))
+ReportDocument::ReportDocument(OutputKind kind, Language language, const std::optional<ReportDate>& date)
+    : m_writer(std::make_unique<Writer>(kind, language, date))
 {
     Writer& w = *m_writer;
     w.buffer.open(QIODevice::WriteOnly);
@@ -86,7 +84,7 @@ void ReportDocument::addPage(const ReportPage& page)
         return;
     if (w.svg) // an SVG page has no paper of its own
         w.painter.fillRect(QRectF(0, 0, w.units.mm(kPageWidthMm), w.units.mm(kPageHeightMm)), Qt::white);
-    const PageFrame frame { w.pages, footerText(w.language, w.date), w.decimalSeparator };
+    const PageFrame frame { w.pages, footerText(w.language, w.date) };
     paintPage(w.painter, page, frame, pageWords(w.language), w.units);
 }
 

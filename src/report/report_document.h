@@ -14,7 +14,7 @@ namespace kestrano::report {
 // the pages and the date alone, so the same links give the same file.
 class ReportDocument {
 public:
-    ReportDocument(OutputKind kind, Language language, const std::optional<ReportDate>& date, char decimalSeparator);
+    ReportDocument(OutputKind kind, Language language, const std::optional<ReportDate>& date);
     ~ReportDocument();
     ReportDocument(const ReportDocument&) = delete;
     ReportDocument& operator=(const ReportDocument&) = delete;

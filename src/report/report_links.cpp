@@ -1,8 +1,11 @@
 #include "report_links.h"
 
 #include "batch_columns.h"
+#include "batch_runner.h"
 #include "csv_reader.h"
 #include "form_design.h"
+#include "header_note.h"
+#include "link_row.h"
 #include "link_session.h"
 #include "output_table.h"
 #include "sweep_runner.h"
@@ -94,18 +97,28 @@ ReportLink actionsLink(const cli::CommandLine& line, char decimalSeparator)
     return link;
 }
 
-LinksRead batchLinks(std::istream& in, bool strict, char decimalSeparator, const LinkSink& sink)
+LinksRead batchLinks(
+    const cli::CommandLine& line, std::istream& in, char decimalSeparator, std::ostream& err, const LinkSink& sink)
 {
     cli::CsvReader reader(in);
     cli::CsvRecord header;
     const bool hasHeader = reader.readHeader(header);
-    const cli::HeaderMapping mapping = cli::mapHeader(header.cells, strict);
     LinksRead read;
+    if (const std::string_view problem = cli::encodingProblem(header); hasHeader && !problem.empty()) {
+        read.problem = std::string(problem);
+        return read;
+    }
+    const cli::HeaderMapping mapping = cli::mapHeader(header.cells, line.strict);
     if (!mapping.columns) {
         read.problem = "line " + std::to_string(header.firstLine) + ": " + mapping.problem;
         return read;
     }
     const cli::BatchColumns& columns = *mapping.columns;
+    if (const std::string note = cli::headerNote(columns); hasHeader && !line.quiet && !note.empty())
+        err << "kestrano-report: note: " << note << '\n';
+    // The decimal mark kestrano-calc gives the same file.
+    const char mark = !line.separator && reader.delimiter() == ';' ? ',' : decimalSeparator;
+    const cli::CellReading reading = line.lenient ? cli::CellReading::Lenient : cli::CellReading::Strict;
     std::vector<std::string_view> passedThrough(columns.passedThrough.size());
     cli::CsvRecord record;
     while (hasHeader && reader.next(record)) {
@@ -115,8 +128,9 @@ LinksRead batchLinks(std::istream& in, bool strict, char decimalSeparator, const
         }
         ReportLink link;
         link.title = rowTitle(columns.passedThroughNames, passedThrough);
+        link.decimalMark = mark;
         if (record.problem.empty())
-            link.link = computeLink(columns.inputsOf(record.cells), decimalSeparator);
+            link.link = cli::computeRow(columns.inputsOf(record.cells), { record.firstLine, mark, reading, true });
         else {
             link.unreadable = true;
             link.link.error = "line " + std::to_string(record.firstLine) + ": " + record.problem;
@@ -152,7 +166,8 @@ LinksRead sweepLinks(const cli::CommandLine& line, char decimalSeparator, const 
         std::copy(texts.begin(), texts.end(), inputs.begin());
         ReportLink link;
         link.title = title;
-        link.link = computeLink(inputs, decimalSeparator);
+        link.decimalMark = decimalSeparator;
+        link.link = cli::computeRow(inputs, { 0, decimalSeparator, cli::CellReading::Lenient, true });
         ++read.links;
         read.failed += link.link.error.empty() ? 0 : 1;
         if (!sink(link))
@@ -178,13 +193,16 @@ std::string rowTitle(const std::vector<std::string>& names, const std::vector<st
     return title;
 }
 
-LinksRead readLinks(const cli::CommandLine& line, std::istream* batch, char decimalSeparator, const LinkSink& sink)
+LinksRead readLinks(
+    const cli::CommandLine& line, std::istream* batch, char localeSeparator, std::ostream& err, const LinkSink& sink)
 {
+    const char decimalSeparator = line.separator.value_or(localeSeparator);
     if (line.batchFile)
-        return batchLinks(*batch, line.strict, decimalSeparator, sink);
+        return batchLinks(line, *batch, decimalSeparator, err, sink);
     if (!line.sweeps.empty())
         return sweepLinks(line, decimalSeparator, sink);
-    const ReportLink link = actionsLink(line, decimalSeparator);
+    ReportLink link = actionsLink(line, decimalSeparator);
+    link.decimalMark = decimalSeparator;
     sink(link);
     return LinksRead { 1, link.link.error.empty() ? 0u : 1u, {} };
 }

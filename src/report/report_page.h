@@ -44,6 +44,7 @@ struct ReportPage {
     std::optional<PageGroup> planning;
     std::string planningVerdict; ///< "meets 99.99 %" / "fails: 99.981 %", or ""
     std::optional<PathGeometry> path; ///< none when the path could not be computed
+    char decimalSeparator = '.'; ///< of the numbers the drawing writes
     std::string footer;
 };
 

@@ -40,10 +40,9 @@ int report(const ReportCommandLine& line, std::ostream& err, const ReportEnviron
         }
     }
 
-    const char separator = line.links.separator.value_or(userDecimalSeparator());
-    ReportDocument document(line.kind, line.language, line.date, separator);
+    ReportDocument document(line.kind, line.language, line.date);
     std::string problem;
-    const LinksRead read = readLinks(line.links, batch, separator, [&](const ReportLink& link) {
+    const LinksRead read = readLinks(line.links, batch, userDecimalSeparator(), err, [&](const ReportLink& link) {
         if (line.kind == OutputKind::Svg && document.pages() == 1) {
             problem = "an SVG holds one link: write a .pdf for more";
             return false;

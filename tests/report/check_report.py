@@ -102,10 +102,11 @@ def check_values(opts):
         for message in set(filter(None, row["error"].split("; "))):
             if message not in text:
                 raise Failure(f"page {number}: error {message!r} missing")
-        # kestrano-calc leaves the results of a row with an error empty; the
-        # page then shows what the window shows, which the page builder's
-        # own tests check.
+        # kestrano-calc leaves the results of a row with an error empty, and
+        # so does its page: only the errors stand where the results would be.
         stopped = row["error"] != ""
+        if stopped and ("Results not computed, stopped by:" not in text or "Path loss" in text):
+            raise Failure(f"page {number}: a row with an error shows results, or does not say they stopped")
         for column in results:
             if not stopped and row[column] not in words:
                 raise Failure(f"page {number}: result {column} {row[column]!r} missing")
@@ -209,7 +210,8 @@ IO_FAULTS = (
      "kestrano-report: cannot write $W/full.pdf: No space left on device"),
     ("report in a missing directory", '"$R" -o "$W/none/hop.pdf" freq=18000', 3,
      "kestrano-report: cannot write $W/none/hop.pdf: No such file or directory"),
-    ("report beyond the file size limit", '(trap "" XFSZ; ulimit -f 4; exec "$R" -o "$W/big.pdf" --batch "$W/hops.csv")',
+    ("report beyond the file size limit",
+     '(trap "" XFSZ; ulimit -f 4; exec "$R" -o "$W/big.pdf" --quiet --batch "$W/hops.csv")',
      3, "kestrano-report: cannot write $W/big.pdf: File too large"),
     ("help on a full disk", '"$R" --help >/dev/full', 3,
      "kestrano-report: cannot write standard output: No space left on device"),

@@ -2,12 +2,14 @@
 #include "link_session.h"
 #include "output_table.h"
 #include "page_builder.h"
+#include "report_links.h"
 #include "row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 
 namespace kestrano::report {
 namespace {
@@ -188,6 +190,79 @@ TEST(StoppedResults, AnUnreadableRowShowsOnlyItsProblem)
     EXPECT_FALSE(page.path.has_value());
     ASSERT_EQ(page.errors.lines.size(), 1u);
     EXPECT_EQ(page.errors.lines[0].label, "line 7: unbalanced quote in column 2");
+}
+
+/// The pages of a batch as kestrano-report reads it, at a decimal comma.
+std::vector<ReportPage> batchPages(const std::string& csv, bool lenient = false)
+{
+    cli::CommandLine line;
+    line.batchFile = "-";
+    line.lenient = lenient;
+    line.quiet = true;
+    std::istringstream in(csv);
+    std::ostringstream err;
+    std::vector<ReportPage> pages;
+    readLinks(line, &in, ',', err, [&](const ReportLink& link) {
+        pages.push_back(buildPage(link, Language::English));
+        return true;
+    });
+    EXPECT_EQ(err.str(), "");
+    return pages;
+}
+
+struct FailedRowCase {
+    std::string name;
+    std::string row; ///< under the header freq;dist;gain1;dish1
+    std::string error;
+};
+class FailedBatchRow : public ::testing::TestWithParam<FailedRowCase> { };
+
+// A batch row with an error shows its inputs and its errors and no result,
+// whichever pass failed: not the numbers of an earlier pass (the window's
+// first pass at its initial inputs succeeds in each of these rows) nor those
+// of a pass that stopped partway.
+TEST_P(FailedBatchRow, ShowsItsErrorsAndNoResult)
+{
+    const std::vector<ReportPage> pages = batchPages("freq;dist;gain1;dish1\n" + GetParam().row + "\n");
+    ASSERT_EQ(pages.size(), 1u);
+    const ReportPage& page = pages[0];
+    EXPECT_TRUE(page.results.empty()) << resultLabels(page).front();
+    EXPECT_TRUE(page.resultsStopped);
+    EXPECT_FALSE(page.path.has_value());
+    EXPECT_EQ(page.errors.title, "Results not computed, stopped by:");
+    ASSERT_EQ(page.errors.lines.size(), 1u);
+    EXPECT_EQ(page.errors.lines[0].label, GetParam().error);
+    ASSERT_EQ(page.inputs.size(), 3u);
+    EXPECT_EQ(page.inputs[0].lines.at(0).label, "Frequency");
+    EXPECT_EQ(page.inputs[0].lines.at(0).value, GetParam().row.substr(0, GetParam().row.find(';')));
+}
+
+const FailedRowCase kFailedRows[] = {
+    { "DishOfZero", "18000;12000;;0", "Floating point division by zero." },
+    { "GainThatStopsThePassPartway", "18000;12000;7000;", "Floating point overflow." },
+    { "PathBeyondADouble", "18000;1e999;;", "Floating point overflow." },
+    { "CellThatIsNoNumber", "abc;12000;;", "line 2, freq: 'abc' is not a number" },
+};
+INSTANTIATE_TEST_SUITE_P(Rows, FailedBatchRow, ::testing::ValuesIn(kFailedRows), RowName());
+
+TEST(BatchRow, ThatSucceedsShowsTheDishTheWindowDerivesFromTheGain)
+{
+    const std::vector<ReportPage> pages = batchPages("freq;dist;gain1\n18000;12000;38\n");
+    ASSERT_EQ(pages.size(), 1u);
+    const auto inputs = linesByPlace(pages[0].inputs);
+    EXPECT_EQ(inputs.at("Station 1 / Antenna 1 gain / dB").value, "38");
+    EXPECT_NE(inputs.at("Station 1 / Dish 1 diameter / cm").value, "");
+    EXPECT_FALSE(pages[0].results.empty());
+    EXPECT_TRUE(pages[0].path.has_value());
+}
+
+TEST(BatchRow, LenientReadsACellAsTheWindowDoes)
+{
+    // "18 GHz" is read as 18 MHz, as typed into the window: a link, no error.
+    const std::vector<ReportPage> pages = batchPages("freq;dist\n18 GHz;12000\n", true);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(pages[0].errors.lines.empty());
+    EXPECT_FALSE(pages[0].results.empty());
 }
 
 struct VerdictCase {
