@@ -12,6 +12,9 @@
 //   one event to the next are the ones the handlers read before their pass:
 //   the frequency for a dish-diameter edit and the path length for a double
 //   click; the fresh window is given those two.
+// - the edits of the script taken as the texts of a link (the last text of
+//   each field) give the same texts, link values and errors whether the
+//   link runs with its last pass only or step by step.
 #include "control_names.h"
 #include "field_texts.h"
 #include "form_actions.h"
@@ -19,6 +22,7 @@
 #include "fp_error.h"
 #include "fuzz_check.h"
 #include "headless_form.h"
+#include "link_session.h"
 
 #include <cstring>
 #include <optional>
@@ -87,6 +91,31 @@ void checkNoStateLeaks(const Texts& inputsBefore, const LinkState& stateBefore, 
         "the same inputs give the same link values", describe(action));
 }
 
+std::vector<std::string> leftBehind(const LinkSession& session)
+{
+    std::vector<std::string> all;
+    for (const auto& [name, text] : allFieldTexts(session.fields()))
+        all.push_back(name + "=" + text);
+    for (const SessionError& error : session.errors())
+        all.push_back(error.step + ": " + error.message);
+    return all;
+}
+
+void checkLinkAtOnce(const FormScript& script)
+{
+    LinkInputs texts {};
+    for (const FormAction& action : script.actions)
+        if (action.kind == FormAction::Kind::Edit)
+            texts[design::inputIndex(*design::findInput(action.control))] = action.text;
+    LinkSession fast(script.separator);
+    fast.runLink(texts);
+    LinkSession steps(script.separator);
+    steps.runLinkStepByStep(texts);
+    check(leftBehind(fast) == leftBehind(steps), "a link run at once leaves the texts and errors of its steps", "");
+    check(std::memcmp(&fast.state(), &steps.state(), sizeof(LinkState)) == 0,
+        "a link run at once leaves the link values of its steps", "");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -100,5 +129,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::optional<FpErrorKind> outcome = run(window, action);
         checkNoStateLeaks(inputsBefore, stateBefore, action, outcome, window, script.separator);
     }
+    checkLinkAtOnce(script);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Batch throughput of kestrano-calc beside one Calculate pass, in one run:
-// the rows of a realistic batch on one core and on every core.
+// the rows of a realistic batch on one core and on every core, and on one
+// core with each hop planned as well (--plan).
 #include "batch_columns.h"
 #include "batch_runner.h"
 #include "csv_reader.h"
@@ -55,6 +56,41 @@ void BM_CalculatePassOnBatchLinks(benchmark::State& state)
 }
 BENCHMARK(BM_CalculatePassOnBatchLinks);
 
+/// The link session alone on the batch's rows, without reading or writing
+/// CSV: every pass of every step, or the last pass where that is the same.
+void runSessions(benchmark::State& state, void (LinkSession::*run)(const LinkInputs&))
+{
+    std::istringstream in(theBatch().csv);
+    cli::CsvReader reader(in);
+    cli::CsvRecord record;
+    reader.readHeader(record);
+    const cli::BatchColumns columns = *cli::mapHeader(record.cells, false).columns;
+    std::vector<cli::CsvRecord> records;
+    while (records.size() < 2000 && reader.next(record))
+        records.push_back(record);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        LinkSession session(',');
+        (session.*run)(columns.inputsOf(records[next].cells));
+        benchmark::DoNotOptimize(session.columnValues(design::kLinkColumns));
+        next = next + 1 == records.size() ? 0 : next + 1;
+    }
+    state.counters["passes_per_row"] = theBatch().passesPerRow;
+    state.counters["jobs"] = 1;
+}
+
+void BM_SessionStepByStep(benchmark::State& state)
+{
+    runSessions(state, &LinkSession::runLinkStepByStep);
+}
+BENCHMARK(BM_SessionStepByStep);
+
+void BM_SessionLastPassOnly(benchmark::State& state)
+{
+    runSessions(state, &LinkSession::runLink);
+}
+BENCHMARK(BM_SessionLastPassOnly);
+
 /// A stream buffer that drops what it is given, as /dev/null would.
 class NullBuffer : public std::streambuf {
 protected:
@@ -62,12 +98,13 @@ protected:
     int overflow(int c) override { return c; }
 };
 
-void runRows(benchmark::State& state, unsigned jobs)
+void runRows(benchmark::State& state, unsigned jobs, bool plan = false)
 {
     const bench::RealisticBatch& batch = theBatch();
     cli::BatchOptions options;
     options.decimalSeparator = ',';
     options.jobs = jobs;
+    options.plan = plan;
     NullBuffer sink;
     std::ostream out(&sink);
     std::ostringstream err;
@@ -85,6 +122,14 @@ void BM_BatchOneCore(benchmark::State& state)
     runRows(state, 1);
 }
 BENCHMARK(BM_BatchOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The same rows with each hop planned: rain, gases (one line sum per band),
+/// availability, clearance, and the planning columns written.
+void BM_BatchOneCorePlanned(benchmark::State& state)
+{
+    runRows(state, 1, true);
+}
+BENCHMARK(BM_BatchOneCorePlanned)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BatchAllCores(benchmark::State& state)
 {

@@ -1,7 +1,7 @@
 # bash completion for kestrano-calc                        -*- shell-script -*-
 #
-# Completes the options, the input fields by control name and by alias (each
-# followed by "=") and dblclick, and the value of an option after it
+# Completes the options, the input fields by control name and by alias and
+# the planning inputs (each followed by "=") and dblclick, and the value of an option after it
 # ("--batch FILE", "--batch=FILE"). The words and the value names come from
 # the program's own --help, which its option table writes, so new options and
 # fields complete without a change here.
@@ -11,8 +11,10 @@ _kestrano_calc_words()
 {
     "$1" --help 2>/dev/null | awk '
         /^[A-Z][^:]*:/ { section = $1 }
+        /^Planning inputs/ { section = "Planning inputs" }
         section == "Actions:" && /^  [a-z]/ && $1 !~ /=/ { print $1 }
         section == "Input" && /^  [A-Za-z]/ { print $1 "="; print $2 "=" }
+        section == "Planning inputs" && /^  [a-z]/ { print $1 "=" }
         section == "Options:" && /^  -/ {
             word = $1 ~ /,$/ ? $2 : $1 # "-o, --output FILE": the long name
             sub(/=.*/, "=", word)
@@ -29,7 +31,9 @@ _kestrano_calc_value_name()
         section == "Options:" && /^  -/ {
             long = $1 ~ /,$/ ? 2 : 1 # "-o, --output FILE": the long name is second
             split($long, parts, "=")
-            if (parts[1] == option) { print (parts[2] != "" ? parts[2] : $(long + 1)); exit }
+            # A value name is in capitals; an option without one has its help there.
+            value = $(long + 1)
+            if (parts[1] == option) { print (parts[2] != "" ? parts[2] : (value ~ /^[A-Z]/ ? value : "")); exit }
         }'
 }
 

@@ -51,6 +51,21 @@ Ext integralPow10(std::uint32_t n)
     }
 }
 
+// 10^0 to 10^27, the powers whose 5^n fits the 64-bit significand: exact,
+// as the squaring gives them.
+struct ExactPowers {
+    static constexpr std::int64_t size = 28;
+    long double value[size];
+    constexpr ExactPowers()
+        : value()
+    {
+        value[0] = 1.0L;
+        for (int n = 1; n < size; ++n)
+            value[n] = value[n - 1] * 10.0L;
+    }
+};
+constexpr ExactPowers kExactPowers;
+
 } // namespace
 
 Ext pow10(Ext x)
@@ -65,6 +80,10 @@ Ext pow10(Ext x)
     constexpr long double maxIntegral = 2147483647.0L;
     if (std::fabs(v) <= maxIntegral && std::trunc(v) == v) {
         const auto n = static_cast<std::int64_t>(v);
+        if (n >= 0 && n < kExactPowers.size)
+            return kExactPowers.value[n];
+        if (n < 0 && -n < kExactPowers.size)
+            return Ext(1.0L) / kExactPowers.value[-n];
         if (n > 0)
             return integralPow10(static_cast<std::uint32_t>(n));
         return Ext(1.0L) / integralPow10(static_cast<std::uint32_t>(-n));

@@ -7,6 +7,8 @@
 #include "radio_constants.h"
 #include "translatable.h"
 
+#include <cmath>
+
 namespace kestrano {
 
 namespace c = controls;
@@ -27,6 +29,47 @@ double LinkCalculator::parse(std::string_view control) const
 std::string LinkCalculator::format(long double value, int precision, int digits) const
 {
     return FormatGeneral(value, precision, digits, m_decimal);
+}
+
+double LinkCalculator::frequencyHz(double typedMHz)
+{
+    return toDouble(abs(typedMHz) * 1000000 + 1);
+}
+
+double LinkCalculator::lengthMetres(double typedMetres)
+{
+    return toDouble(abs(typedMetres) + kLengthNudge);
+}
+
+double LinkCalculator::midPath(double dist)
+{
+    return toDouble(Ext(dist) / 2);
+}
+
+// The bounds, and why nothing that reads a gain G or the obstacle can fail
+// inside them (|PTx|, |PRx|, |G| <= 1000; 1 <= Freq <= 1e15 Hz; 1e-6 <= Dist
+// <= 1e12 m; |rain loss| <= 1000 dB; mast height finite):
+// - path loss within -268..393 dB plus the rain loss, so the margin and
+//   level sums stay far inside the double range;
+// - EIRP: PTx + G within +-2000 dBm, each power of ten within 1e+-200;
+// - dish: 10^((G + 3) / 20) c / (pi Freq) within 1e-58..1e59 m, a normal
+//   double; the beamwidth 35 c / (D Freq) within 1e-64..1e67 degrees;
+// - field strength: 10^((PTx + G - 30 - rain) / 10) within 1e+-303, its
+//   root over Dist within 1e-164..1e156 V/m, a normal double whose
+//   logarithm is finite; the sine of any finite angle is finite (0 from
+//   2^63 rad on), times a finite mast height;
+// - Fresnel radii: 0 < DistFR <= Dist and 0 <= RestLen <= Dist, so the
+//   denominator DistFR + RestLen is positive and every product finite.
+bool LinkCalculator::otherGainsCannotFail(const LinkState& passed, double mastHeight, std::span<const double> gains)
+{
+    const auto within = [](long double value, long double bound) { return value >= -bound && value <= bound; };
+    if (!within(passed.PTx, 1000) || !within(passed.PRx, 1000) || !(passed.Freq <= 1e15L) || !(passed.Dist <= 1e12L)
+        || !std::isfinite(mastHeight) || !within(static_cast<long double>(passed.dBkm) * passed.Dist / 1000, 1000))
+        return false;
+    for (const double gain : gains)
+        if (!within(gain, 1000))
+            return false;
+    return true;
 }
 
 double LinkCalculator::GetUtlum()
@@ -96,11 +139,11 @@ void LinkCalculator::Calculate()
     m_fields.setCell(0, 1, KESTRANO_TRANSLATABLE("Form1", "Poloměr"));
 
     // 2.-5. inputs made positive, the obstacle kept inside the path
-    s.Freq = toDouble(abs(parse(c::ComboBoxF)) * 1000000 + 1);
-    s.Dist = toDouble(abs(parse(c::ComboBoxD)) + kLengthNudge);
-    s.DistFR = toDouble(abs(parse(c::ComboBoxFR)) + kLengthNudge);
+    s.Freq = frequencyHz(parse(c::ComboBoxF));
+    s.Dist = lengthMetres(parse(c::ComboBoxD));
+    s.DistFR = lengthMetres(parse(c::ComboBoxFR));
     if (s.DistFR >= s.Dist) {
-        s.DistFR = toDouble(Ext(s.Dist) / 2);
+        s.DistFR = midPath(s.Dist);
         m_fields.setText(c::ComboBoxFR, format(s.DistFR, 4, 1));
     }
     s.RestLen = toDouble(Ext(s.Dist) - s.DistFR);

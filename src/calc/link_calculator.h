@@ -4,6 +4,7 @@
 #include "field_access.h"
 #include "link_state.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,23 @@ public:
     //   Freq 10500000001 Hz: 0.6 -> 33.387383
     // Errors: D = 0 raises division by zero, D < 0 an invalid operation.
     double GetGAnt(double diameter);
+
+    /// Freq in Hz from the typed MHz: |MHz| x 1000000 + 1.
+    static double frequencyHz(double typedMHz);
+    /// A path length or obstacle distance in m from the typed one: |m| + 0.000001.
+    static double lengthMetres(double typedMetres);
+    /// The obstacle distance of mid-path: Dist / 2.
+    static double midPath(double dist);
+
+    // Whether a pass could not have failed where it differs from a pass that
+    // ran to its end and left `passed`: the same texts but for the obstacle
+    // distance and the gains, each of which is one of `gains` (as parsed);
+    // `mastHeight` is the parsed mast height. True only inside bounds under
+    // which no operation that reads the gains or the obstacle can overflow,
+    // meet an infinity or divide by a zero; the operations that read neither
+    // see the same values as in the pass that ran. False means "not known".
+    //   initial inputs, gains {37, 33.4} -> true     gains {37, 1e300} -> false
+    static bool otherGainsCannotFail(const LinkState& passed, double mastHeight, std::span<const double> gains);
 
     // Half beamwidth in degrees of a dish of diameter D m: 35° c / (D Freq),
     // that is 10500000000 / (D Freq).

@@ -24,7 +24,32 @@ std::string columnText(std::size_t index, std::string_view name)
     return "column " + std::to_string(index + 1) + " \"" + std::string(name) + "\"";
 }
 
+/// The planning input a header name gives, compared as input names are.
+///   "Rain Rate", "RAIN-RATE" -> rain_rate
+const linkplan::PlanInputField* planInputNamedBy(std::string_view name)
+{
+    const std::string wanted = comparableName(name);
+    for (const linkplan::PlanInputField& field : linkplan::planInputFields())
+        if (wanted == comparableName(field.name))
+            return &field;
+    return nullptr;
+}
+
 } // namespace
+
+linkplan::PlanTexts BatchColumns::planTextsOf(const std::vector<std::string>& cells) const
+{
+    linkplan::PlanTexts texts {};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (planColumn[i] != kNone && planColumn[i] < cells.size())
+            texts[i] = cells[planColumn[i]];
+    return texts;
+}
+
+bool BatchColumns::hasPlanColumn() const
+{
+    return std::any_of(planColumn.begin(), planColumn.end(), [](std::size_t column) { return column != kNone; });
+}
 
 LinkInputs BatchColumns::inputsOf(const std::vector<std::string>& cells) const
 {
@@ -39,11 +64,25 @@ HeaderMapping mapHeader(const std::vector<std::string>& header, bool strict)
 {
     BatchColumns columns;
     columns.inputColumn.fill(BatchColumns::kNone);
+    columns.planColumn.fill(BatchColumns::kNone);
     bool anyInput = false;
     for (std::size_t column = 0; column < header.size(); ++column) {
         const HeaderName named = splitHeaderName(header[column]);
         const design::InputField* field = inputNamedBy(named.name);
-        if (field != nullptr) {
+        if (const linkplan::PlanInputField* planField = planInputNamedBy(named.name)) {
+            if (named.hasUnit && comparableName(named.unit) != comparableName(planField->unit))
+                return { std::nullopt,
+                    columnText(column, header[column]) + " gives " + std::string(planField->name) + ", which is in "
+                        + std::string(planField->unit) + ", not " + std::string(named.unit) };
+            std::size_t& taken = columns.planColumn[linkplan::planInputIndex(*planField)];
+            if (taken != BatchColumns::kNone)
+                return { std::nullopt,
+                    "columns " + std::to_string(taken + 1) + " and " + std::to_string(column + 1) + " both give "
+                        + std::string(planField->name) };
+            taken = column;
+            anyInput = true;
+        }
+        else if (field != nullptr) {
             const std::size_t input = design::inputIndex(*field);
             if (named.hasUnit && comparableName(named.unit) != comparableName(field->unit))
                 return { std::nullopt,
@@ -71,13 +110,19 @@ HeaderMapping mapHeader(const std::vector<std::string>& header, bool strict)
     return { std::move(columns), {} };
 }
 
-std::vector<std::string_view> computedColumnNames()
+std::vector<std::string_view> computedColumnNames(design::ColumnSets sets)
 {
     std::vector<std::string_view> names;
     for (const auto& field : design::inputFields())
         names.push_back(field.alias);
     for (const design::OutputQuantity* quantity : design::outputColumns(design::kLinkColumns))
         names.push_back(quantity->column);
+    if ((sets & design::kPlanColumns) != 0) {
+        for (const auto& field : linkplan::planInputFields())
+            names.push_back(field.name);
+        for (const design::OutputQuantity* quantity : design::outputColumns(design::kPlanColumns))
+            names.push_back(quantity->column);
+    }
     names.push_back(design::kErrorColumn);
     return names;
 }

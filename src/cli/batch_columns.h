@@ -1,6 +1,8 @@
 #pragma once
 
 #include "link_session.h"
+#include "output_table.h"
+#include "plan_inputs.h"
 
 #include <cstddef>
 #include <optional>
@@ -14,11 +16,16 @@ namespace kestrano::cli {
 struct BatchColumns {
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::array<std::size_t, design::kInputCount> inputColumn; ///< column of each input, or kNone
+    std::array<std::size_t, linkplan::kPlanInputCount> planColumn; ///< column of each planning input, or kNone
     std::vector<std::size_t> passedThrough; ///< columns written out unchanged, in order
     std::vector<std::string> passedThroughNames;
 
     /// The input texts of a row, by these columns (a missing cell is empty).
     LinkInputs inputsOf(const std::vector<std::string>& cells) const;
+    /// The planning texts of a row, by these columns (a missing cell is empty).
+    linkplan::PlanTexts planTextsOf(const std::vector<std::string>& cells) const;
+    /// Whether the header names a planning input.
+    bool hasPlanColumn() const;
 };
 
 /// The mapping, or the reason the header cannot be used.
@@ -28,8 +35,9 @@ struct HeaderMapping {
 };
 
 // Maps the header's names to the inputs (inputNamedBy: alias, control name
-// or English name, in any case, blanks, "_" and "-" alike), each optionally
-// followed by its unit in () or []. A result column of an earlier run
+// or English name, in any case, blanks, "_" and "-" alike) and to the
+// planning inputs (by name, compared alike), each optionally followed by its
+// unit in () or []. A result column of an earlier run
 // (path_loss_db ... error) is dropped, since it is computed afresh; every
 // other column is passed through, or with `strict` refused. Refused: a unit
 // that is not the input's (nothing is scaled), two columns for the same
@@ -41,7 +49,8 @@ struct HeaderMapping {
 //   "frq;freq" (strict)   -> problem "column 1 \"frq\" names no input field (--strict)"
 HeaderMapping mapHeader(const std::vector<std::string>& header, bool strict);
 
-/// Every output column name: the inputs' aliases, the results, "error".
-std::vector<std::string_view> computedColumnNames();
+/// Every output column name: the inputs' aliases, the Link results, with
+/// the Plan set the planning inputs and the Plan results, then "error".
+std::vector<std::string_view> computedColumnNames(design::ColumnSets sets = design::kLinkColumns);
 
 } // namespace kestrano::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link_session.h"
+#include "output_table.h"
 
 #include <span>
 #include <string>
@@ -19,6 +20,7 @@ struct RowWriter {
     char delimiter = ',';
     std::vector<std::string> passedThroughNames;
     char decimalMark = ',';
+    design::ColumnSets sets = design::kLinkColumns; ///< the computed columns written
 
     /// The CSV header line; empty for JSON Lines, which has none.
     std::string header() const;

@@ -33,7 +33,9 @@ BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostrea
     if (const std::string note = headerNote(columns); hasHeader && !options.quiet && !note.empty())
         err << "kestrano-calc: note: " << note << '\n';
     const char mark = !options.separatorGiven && reader.delimiter() == ';' ? ',' : options.decimalSeparator;
-    const RowWriter writer { options.format, reader.delimiter(), columns.passedThroughNames, mark };
+    const bool planning = options.plan || columns.hasPlanColumn();
+    const RowWriter writer { options.format, reader.delimiter(), columns.passedThroughNames, mark,
+        planning ? design::kLinkColumns | design::kPlanColumns : design::kLinkColumns };
     if (hasHeader && reader.hadByteOrderMark() && options.format == RowFormat::Csv)
         out << "\xEF\xBB\xBF";
     out << writer.header();
@@ -51,8 +53,9 @@ BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostrea
                 ++chunk.failed;
                 continue;
             }
-            const LinkResult link
-                = computeRow(columns.inputsOf(record.cells), { record.firstLine, mark, options.cells });
+            const RowPlanning plan { columns.planTextsOf(record.cells), &workerPlanner() };
+            const LinkResult link = computeRow(
+                columns.inputsOf(record.cells), { record.firstLine, mark, options.cells, planning ? &plan : nullptr });
             writer.appendRow(chunk.output, passedThrough, &link, link.error);
             chunk.failed += link.error.empty() ? 0 : 1;
         }

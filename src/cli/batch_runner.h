@@ -20,6 +20,7 @@ struct BatchOptions {
     bool strict = false; ///< a column that names no input is an error
     CellReading cells = CellReading::Strict;
     bool quiet = false; ///< no notes on `err`
+    bool plan = false; ///< plan every hop, even with no planning input given
     bool progress = false; ///< draw a progress line on `err` (a terminal)
     std::uint64_t inputBytes = 0; ///< size of the input when known, for the time left
 };
@@ -36,9 +37,11 @@ std::string_view encodingProblem(const CsvRecord& header);
 // with the input's delimiter (and its byte-order mark, if it had one), or
 // JSON Lines. The decimal mark is the one asked for, else a comma for a file
 // delimited by ";", else the locale's. After the header, a note on `err`
-// says what the header leaves to the reader (headerNote). A row that cannot
-// be read gives a row with its passed-through cells and the error "line N:
-// ...". An unusable header, or a UTF-16 file, writes nothing and says why on
+// says what the header leaves to the reader (headerNote). With a planning
+// column in the header, or `plan`, each hop is planned too (computeRow). A
+// row that cannot be read gives a row with its passed-through cells and the
+// error "line N: ...". An unusable header, or a UTF-16 file, writes nothing
+// and says why on
 // `err`.
 BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostream& out, std::ostream& err);
 

@@ -2,6 +2,7 @@
 
 #include "form_design.h"
 #include "output_table.h"
+#include "plan_text.h"
 
 #include <algorithm>
 #include <string_view>
@@ -73,6 +74,25 @@ Row rowOf(const BudgetLine& line, const FieldAccess& fields)
     return row;
 }
 
+/// The Planning group: the inputs (at the results' digits, for the eye),
+/// then the results, each with a value.
+std::vector<Row> planningRows(const linkplan::LinkPlan& plan, char decimalSeparator)
+{
+    std::vector<Row> rows;
+    const auto add = [&](const design::BudgetPlace& place, const std::string& text, std::string_view unit) {
+        if (!text.empty())
+            rows.push_back({ std::string(place.english), {}, text, std::string(unit) });
+    };
+    const auto inputs = linkplan::planInputFields();
+    for (const linkplan::PlanInputField& input : inputs)
+        if (const std::optional<double> value = input.member.value(plan.inputs))
+            add(input.budget, linkplan::planNumberText(*value, decimalSeparator), input.unit);
+    const auto results = design::outputColumns(design::kPlanColumns);
+    for (std::size_t i = 0; i < results.size(); ++i)
+        add(results[i]->budget, plan.resultTexts[i], results[i]->unit);
+    return rows;
+}
+
 void pad(std::ostream& out, const std::string& text, std::size_t width)
 {
     out << text << std::string(width - screenWidth(text) + 2, ' ');
@@ -80,24 +100,30 @@ void pad(std::ostream& out, const std::string& text, std::size_t width)
 
 } // namespace
 
-void writeBudget(std::ostream& out, const FieldAccess& fields, const std::vector<SessionError>& errors)
+void writeBudget(std::ostream& out, const FieldAccess& fields, const std::vector<SessionError>& errors,
+    const linkplan::LinkPlan* plan, char decimalSeparator)
 {
+    std::vector<design::BudgetGroup> titles(design::kBudgetGroups.begin(), design::kBudgetGroups.end());
     std::vector<std::vector<Row>> groups;
-    std::size_t englishWidth = 0, captionWidth = 0, valueWidth = 0;
     for (const design::BudgetGroup group : design::kBudgetGroups) {
         groups.emplace_back();
-        for (const BudgetLine& line : budgetLines()) {
-            if (line.place->group != group)
-                continue;
-            Row row = rowOf(line, fields);
+        for (const BudgetLine& line : budgetLines())
+            if (line.place->group == group)
+                groups.back().push_back(rowOf(line, fields));
+    }
+    if (plan != nullptr) {
+        titles.push_back(design::BudgetGroup::Planning);
+        groups.push_back(planningRows(*plan, decimalSeparator));
+    }
+    std::size_t englishWidth = 0, captionWidth = 0, valueWidth = 0;
+    for (const std::vector<Row>& group : groups)
+        for (const Row& row : group) {
             englishWidth = std::max(englishWidth, screenWidth(row.english));
             captionWidth = std::max(captionWidth, screenWidth(row.caption));
             valueWidth = std::max(valueWidth, screenWidth(row.value));
-            groups.back().push_back(std::move(row));
         }
-    }
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        out << (g == 0 ? "" : "\n") << design::budgetGroupTitle(design::kBudgetGroups[g]) << '\n';
+        out << (g == 0 ? "" : "\n") << design::budgetGroupTitle(titles[g]) << '\n';
         for (const Row& row : groups[g]) {
             out << "  ";
             pad(out, row.english, englishWidth);

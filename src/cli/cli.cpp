@@ -7,6 +7,7 @@
 #include "form_design.h"
 #include "input_file.h"
 #include "io_error.h"
+#include "link_plan.h"
 #include "link_session.h"
 #include "locale_separator.h"
 #include "processor_count.h"
@@ -48,15 +49,27 @@ int runSingle(const CommandLine& line, char separator, std::ostream& out, std::o
             session->doubleClick(line.sources[i]);
     }
 
-    const std::vector<SessionError>& errors = session->errors();
+    std::vector<SessionError> errors = session->errors();
+    std::optional<linkplan::LinkPlan> hop;
+    if (line.plans()) {
+        // Each planning text was read strictly when the command line was parsed.
+        const plan::PlanInputs planning = linkplan::readPlanTexts(line.planTextViews()).inputs;
+        linkplan::LinkPlanner planner;
+        hop = errors.empty() ? planner.plan(session->state(), planning, separator)
+                             : planner.unplanned(planning, separator);
+        if (!hop->error.empty())
+            errors.push_back({ hop->failedInput, hop->error });
+    }
+    const std::vector<FieldText> planTexts = hop ? linkplan::namedPlanTexts(*hop) : std::vector<FieldText> {};
     if (line.budget)
-        writeBudget(out, session->fields(), errors);
+        writeBudget(out, session->fields(), errors, hop ? &*hop : nullptr, separator);
     else if (line.json)
-        writeJson(out, allFieldTexts(session->fields()), errors);
+        writeJson(out, allFieldTexts(session->fields()), errors, hop ? &planTexts : nullptr);
     else {
         for (const SessionError& error : errors)
             err << "error: " << error.message << '\n';
         writeText(out, allFieldTexts(session->fields()));
+        writeText(out, planTexts);
     }
     return status(errors.empty() ? ExitStatus::Ok : ExitStatus::ActionFailed);
 }
@@ -69,6 +82,7 @@ BatchOptions batchOptions(const CommandLine& line, char separator, const Environ
     options.separatorGiven = line.separator.has_value();
     options.jobs = line.jobs.value_or(processorCount());
     options.strict = line.strict;
+    options.plan = line.plans();
     options.cells = line.lenient ? CellReading::Lenient : CellReading::Strict;
     options.quiet = line.quiet;
     options.progress = environment.errorIsTerminal;
@@ -94,11 +108,13 @@ int runBatchFile(
 
 int runSweepLine(const CommandLine& line, const BatchOptions& options, std::ostream& out, std::ostream& err)
 {
-    std::array<std::string, design::kInputCount> fixed;
+    SweepFixed fixed;
     for (const Action& action : line.actions) {
         const auto& edit = std::get<EditAction>(action);
-        fixed[design::inputIndex(*design::findInput(edit.control))] = edit.text;
+        fixed.link[design::inputIndex(*design::findInput(edit.control))] = edit.text;
     }
+    for (std::size_t i = 0; i < fixed.plan.size(); ++i)
+        fixed.plan[i] = line.planTexts[i].value_or("");
     return status(runSweep(line.sweeps, fixed, options, out, err));
 }
 

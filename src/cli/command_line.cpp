@@ -4,6 +4,7 @@
 #include "option_parser.h"
 #include "sweep.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace kestrano::cli {
@@ -27,6 +28,10 @@ std::string conflicts(const CommandLine& line)
     const bool sweep = !line.sweeps.empty();
     if (batch && !line.actions.empty())
         return "--batch takes the links from the file: " + line.sources.front() + " cannot be used with it";
+    if (batch && !line.planSources.empty())
+        return "--batch takes the links from the file: " + line.planSources.front() + " cannot be used with it";
+    if (line.json && !line.plan && !line.planSources.empty())
+        return line.planSources.front() + ": --json shows the hop's plan only with --plan";
     if (line.sweeps.size() > 2)
         return "at most two --sweep can be nested";
     if (sweep && sweepRows(line.sweeps) > kMaxSweepRows)
@@ -44,10 +49,16 @@ std::string conflicts(const CommandLine& line)
                 return std::string(edit->control) + " is given twice";
             given[input] = true;
         }
+        std::vector<bool> planGiven(linkplan::kPlanInputCount);
+        for (std::size_t i = 0; i < planGiven.size(); ++i)
+            planGiven[i] = line.planTexts[i].has_value();
         for (const Sweep& s : line.sweeps) {
-            if (given[s.input])
-                return std::string(design::inputFields()[s.input].name) + " is both swept and given";
-            given[s.input] = true;
+            std::vector<bool>& taken = s.planning ? planGiven : given;
+            if (taken[s.input])
+                return std::string(
+                           s.planning ? linkplan::planInputFields()[s.input].name : design::inputFields()[s.input].name)
+                    + " is both swept and given";
+            taken[s.input] = true;
         }
     }
     return {};
@@ -66,6 +77,8 @@ std::string take(CommandLine& line, const GivenOption& option)
         line.budget = true;
     else if (name == "--strict")
         line.strict = true;
+    else if (name == "--plan")
+        line.plan = true;
     else if (name == "--lenient")
         line.lenient = true;
     else if (name == "--quiet")
@@ -103,6 +116,24 @@ std::string take(CommandLine& line, const GivenOption& option)
     return {};
 }
 
+/// Takes NAME=NUMBER of a planning input: no action, a value of the plan.
+std::string takePlanInput(CommandLine& line, const std::string& arg, std::size_t equals)
+{
+    const std::string_view name = std::string_view(arg).substr(0, equals);
+    const linkplan::PlanInputField* field = linkplan::findPlanInputAnyCase(name);
+    if (field == nullptr)
+        return "unknown field " + std::string(name);
+    std::optional<std::string>& text = line.planTexts[linkplan::planInputIndex(*field)];
+    if (text)
+        return std::string(field->name) + " is given twice";
+    text = arg.substr(equals + 1);
+    if (!text->empty())
+        if (std::string why = linkplan::planTextProblem(*field, *text); !why.empty())
+            return why;
+    line.planSources.push_back(arg);
+    return {};
+}
+
 /// Takes one argument that is not an option: an action.
 std::string takeAction(CommandLine& line, const std::string& arg)
 {
@@ -119,13 +150,28 @@ std::string takeAction(CommandLine& line, const std::string& arg)
         return "the field name is missing in '" + arg + "' (expected FIELD=TEXT, such as freq=5800)";
     const design::InputField* field = design::findInputAnyCase(view.substr(0, equals));
     if (field == nullptr)
-        return "unknown field " + std::string(view.substr(0, equals));
+        return takePlanInput(line, arg, equals);
     line.actions.emplace_back(EditAction { field->name, std::string(view.substr(equals + 1)) });
     line.sources.push_back(arg);
     return {};
 }
 
 } // namespace
+
+bool CommandLine::plans() const
+{
+    return plan || !planSources.empty()
+        || std::any_of(sweeps.begin(), sweeps.end(), [](const Sweep& sweep) { return sweep.planning; });
+}
+
+linkplan::PlanTexts CommandLine::planTextViews() const
+{
+    linkplan::PlanTexts texts {};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (planTexts[i])
+            texts[i] = *planTexts[i];
+    return texts;
+}
 
 ParseResult parseCommandLine(const std::vector<std::string>& args)
 {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "option_parser.h"
+#include "plan_inputs.h"
 #include "sweep.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,9 +38,20 @@ struct CommandLine {
     std::optional<unsigned> jobs; ///< none: one per processor
     std::vector<Action> actions;
     std::vector<std::string> sources; ///< each action's argument as given
+    bool plan = false; ///< --plan
+    /// The planning inputs given as NAME=VALUE (each read strictly), by
+    /// their place in linkplan::planInputFields().
+    std::array<std::optional<std::string>, linkplan::kPlanInputCount> planTexts;
+    std::vector<std::string> planSources; ///< each planning argument as given
     /// Options of the program that parsed the line which kestrano-calc does
     /// not have (kestrano-report's -o), in the order given, for it to read.
     std::vector<GivenOption> ownOptions;
+
+    /// Whether the hop is planned: --plan, or a planning input given or
+    /// swept. (A batch also plans when its header names a planning input.)
+    bool plans() const;
+    /// The planning texts, "" where none was given.
+    linkplan::PlanTexts planTextViews() const;
 };
 
 /// A parsed command line, or the reason it is malformed.
@@ -47,15 +60,18 @@ struct ParseResult {
     std::string problem;
 };
 
-// Parses [--separator=C] [--json | --budget] [--help] [FIELD=TEXT | dblclick ...],
+// Parses [--separator=C] [--json | --budget] [--plan] [--help]
+// [FIELD=TEXT | dblclick | NAME=NUMBER ...],
 // or a batch: --batch FILE [--strict] [--lenient], or a sweep: --sweep FIELD=START:STOP:STEP
 // (once or twice) [FIELD=TEXT ...]; either with [--jsonl] [--jobs N] [--quiet]. The
 // options are those of the option table, in its grammar (parseOptions):
 // "--opt=VALUE" or "--opt VALUE", "--" before the actions. FIELD is a control
-// name or its short alias in any case; TEXT is taken byte for byte.
+// name or its short alias in any case; TEXT is taken byte for byte. NAME is a
+// planning input in any case, given once, its NUMBER read strictly.
 //   {"freq=5800", "dblclick"} -> edit ComboBoxF "5800", double click
 //   {"FREQ=5800"}             -> edit ComboBoxF "5800"
 //   {"=5"}                    -> problem "the field name is missing in '=5' ..."
+//   {"rain_rate=4o"}          -> problem "rain_rate: '4o' is not a number"
 //   {"--separator=/"}         -> problem "--separator=/: ..." (only . or , is read back as a decimal mark)
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 

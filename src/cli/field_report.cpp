@@ -10,16 +10,28 @@ void writeText(std::ostream& out, const std::vector<FieldText>& fields)
         out << name << '\t' << text << '\n';
 }
 
-void writeJson(std::ostream& out, const std::vector<FieldText>& fields, const std::vector<SessionError>& errors)
+namespace {
+
+/// The members of a JSON object of texts, one per line, and its closing brace.
+void writeMembers(std::ostream& out, const std::vector<FieldText>& texts)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        out << (i == 0 ? "\n  " : ",\n  ");
+        writeJsonString(out, texts[i].first);
+        out << ':';
+        writeJsonString(out, texts[i].second);
+    }
+    out << "\n}";
+}
+
+} // namespace
+
+void writeJson(std::ostream& out, const std::vector<FieldText>& fields, const std::vector<SessionError>& errors,
+    const std::vector<FieldText>* plan)
 {
     out << "{\"fields\":{";
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        out << (i == 0 ? "\n  " : ",\n  ");
-        writeJsonString(out, fields[i].first);
-        out << ':';
-        writeJsonString(out, fields[i].second);
-    }
-    out << "\n},\"errors\":[";
+    writeMembers(out, fields);
+    out << ",\"errors\":[";
     for (std::size_t i = 0; i < errors.size(); ++i) {
         out << (i == 0 ? "\n  " : ",\n  ") << "{\"action\":";
         writeJsonString(out, errors[i].step);
@@ -27,7 +39,12 @@ void writeJson(std::ostream& out, const std::vector<FieldText>& fields, const st
         writeJsonString(out, errors[i].message);
         out << '}';
     }
-    out << (errors.empty() ? "]}\n" : "\n]}\n");
+    out << (errors.empty() ? "]" : "\n]");
+    if (plan != nullptr) {
+        out << ",\"plan\":{";
+        writeMembers(out, *plan);
+    }
+    out << "}\n";
 }
 
 } // namespace kestrano::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch_runner.h"
+#include "link_plan.h"
 #include "ordered_workers.h"
 #include "progress_line.h"
 #include "row_chunk.h"
@@ -9,6 +10,14 @@
 #include <ostream>
 
 namespace kestrano::cli {
+
+/// The planner of the calling worker thread: what it keeps (the gas line
+/// sums) serves every row the thread computes.
+inline linkplan::LinkPlanner& workerPlanner()
+{
+    thread_local linkplan::LinkPlanner planner;
+    return planner;
+}
 
 // The receiving end of a batch or a sweep: writes each finished chunk as it
 // arrives in order, counts its rows and failures, and keeps the progress line.

@@ -4,6 +4,8 @@
 #include "form_design.h"
 #include "strict_number.h"
 
+#include <iterator>
+
 namespace kestrano::cli {
 
 namespace {
@@ -42,6 +44,44 @@ LinkResult failedRow(const LinkInputs& given, std::string error, char mark)
     return row;
 }
 
+/// The planning cells of a row as the plan reads them: blank ones empty.
+linkplan::PlanTexts planCells(const linkplan::PlanTexts& cells)
+{
+    linkplan::PlanTexts texts = cells;
+    for (std::string_view& text : texts)
+        if (isBlank(text))
+            text = {};
+    return texts;
+}
+
+/// The problems of the planning cells, each "line N, NAME: '...' is not a number", joined by "; ".
+std::string planCellProblems(const linkplan::PlanTexts& texts, std::size_t line)
+{
+    std::string problems;
+    const auto fields = linkplan::planInputFields();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!texts[i].empty())
+            if (const std::string problem = linkplan::planTextProblem(fields[i], texts[i]); !problem.empty())
+                problems += (problems.empty() ? "" : "; ") + ("line " + std::to_string(line) + ", ") + problem;
+    return problems;
+}
+
+/// A failed row's planning columns: the planning texts as given, blank figures.
+void appendUnreadPlan(LinkResult& row, const linkplan::PlanTexts& texts, char mark)
+{
+    for (const std::string_view text : texts)
+        row.values.push_back(withDecimalMark(text, mark));
+    row.values.resize(row.values.size() + design::outputColumns(design::kPlanColumns).size());
+}
+
+void appendPlan(LinkResult& row, linkplan::LinkPlan&& plan)
+{
+    std::move(plan.inputTexts.begin(), plan.inputTexts.end(), std::back_inserter(row.values));
+    std::move(plan.resultTexts.begin(), plan.resultTexts.end(), std::back_inserter(row.values));
+    if (!plan.error.empty())
+        row.error += (row.error.empty() ? "" : "; ") + plan.error;
+}
+
 } // namespace
 
 std::string withDecimalMark(std::string_view text, char mark)
@@ -58,8 +98,8 @@ std::string withDecimalMark(std::string_view text, char mark)
 LinkResult computeRow(const LinkInputs& cells, const RowContext& context)
 {
     LinkInputs given = cells;
+    std::string problems;
     if (context.reading == CellReading::Strict) {
-        std::string problems;
         const auto fields = design::inputFields();
         for (std::size_t i = 0; i < given.size(); ++i) {
             if (isBlank(given[i]))
@@ -68,19 +108,40 @@ LinkResult computeRow(const LinkInputs& cells, const RowContext& context)
                 problems += (problems.empty() ? "" : "; ") + ("line " + std::to_string(context.line) + ", ")
                     + std::string(fields[i].alias) + ": '" + std::string(given[i]) + "' is not a number";
         }
-        if (!problems.empty())
-            return failedRow(given, std::move(problems), context.decimalMark);
+    }
+    const linkplan::PlanTexts planTexts
+        = context.planning != nullptr ? planCells(context.planning->texts) : linkplan::PlanTexts {};
+    if (context.planning != nullptr) {
+        const std::string planProblems = planCellProblems(planTexts, context.line);
+        problems += (problems.empty() || planProblems.empty() ? "" : "; ") + planProblems;
+    }
+    if (!problems.empty()) {
+        LinkResult row = failedRow(given, std::move(problems), context.decimalMark);
+        if (context.planning != nullptr)
+            appendUnreadPlan(row, planTexts, context.decimalMark);
+        return row;
     }
 
-    LinkResult link = computeLink(given, context.decimalMark);
-    if (!link.error.empty())
-        return failedRow(given, std::move(link.error), context.decimalMark);
+    LinkSession session(context.decimalMark);
+    session.runLink(given);
+    LinkResult link { session.columnValues(design::kLinkColumns), session.joinedErrors() };
+    if (!link.error.empty()) {
+        LinkResult row = failedRow(given, std::move(link.error), context.decimalMark);
+        if (context.planning != nullptr)
+            appendPlan(row,
+                context.planning->planner->unplanned(linkplan::readPlanTexts(planTexts).inputs, context.decimalMark));
+        return row;
+    }
     const auto fields = design::inputFields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (isDish(fields[i]) && !context.dishesAsWindowShows)
             link.values[i] = given[i];
         link.values[i] = withDecimalMark(link.values[i], context.decimalMark);
     }
+    if (context.planning != nullptr)
+        appendPlan(link,
+            context.planning->planner->plan(
+                session.state(), linkplan::readPlanTexts(planTexts).inputs, context.decimalMark));
     return link;
 }
 

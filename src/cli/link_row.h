@@ -1,6 +1,8 @@
 #pragma once
 
+#include "link_plan.h"
 #include "link_session.h"
+#include "plan_inputs.h"
 
 #include <cstddef>
 #include <string>
@@ -14,11 +16,18 @@ enum class CellReading {
     Lenient, ///< a cell is read as the window reads typed text
 };
 
+/// A row's planning inputs and the planner of the worker that computes it.
+struct RowPlanning {
+    linkplan::PlanTexts texts {}; ///< "" where none is given
+    linkplan::LinkPlanner* planner = nullptr;
+};
+
 /// Where a row comes from and how it is written.
 struct RowContext {
     std::size_t line = 0; ///< the row's first line in its file, for messages
     char decimalMark = ','; ///< of the results and of the echoed inputs
     CellReading reading = CellReading::Lenient;
+    const RowPlanning* planning = nullptr; ///< given: the hop is planned too
     /// A row that is shown but never read back (a report's page): a dish
     /// not given shows the diameter the window derives from the gain.
     bool dishesAsWindowShows = false;
@@ -38,8 +47,14 @@ struct RowContext {
 //   window's diameter would, read back, override the gain), unless
 //   `dishesAsWindowShows`.
 // - An echoed input that is a strict number carries `decimalMark`.
+// - With `planning`, the planning inputs as used and the plan's figures
+//   follow the link's columns (linkplan::LinkPlanner); its cells are read
+//   strictly however the link's are, and a failed link is not planned. A
+//   plan refused (a value out of its model's range) fails the row but keeps
+//   the link's results, which stand.
 //   {freq "5800", dish1 "60"} at ',' -> freq "5800", gain1 "28,2", dish1 "60", dish2 ""
 //   {freq "abc"} (strict, line 3)    -> results "", error "line 3, freq: 'abc' is not a number"
+//   planning {rain_rate "4o"}        -> error "line 3, rain_rate: '4o' is not a number"
 LinkResult computeRow(const LinkInputs& given, const RowContext& context);
 
 /// A strict number with its decimal mark made `mark`; any other text as it is.

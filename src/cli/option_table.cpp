@@ -21,6 +21,10 @@ const std::vector<OptionSpec>& allOptions()
             .excludes = { "--batch", "--sweep", "--json" },
             .excludesWhy = "shows one link: it cannot be used with --batch, --sweep or --json",
             .help = "print the link as a table: quantity, window caption, value, unit" },
+        { .name = "--plan",
+            .help = "plan the hop against an availability objective (rain, gases,\n"
+                    "clearance) even when no planning input is given; with --json,\n"
+                    "add a plan object" },
         { .name = "--batch",
             .valueName = "FILE",
             .excludes = { "--sweep" },

@@ -1,6 +1,7 @@
 #include "sweep.h"
 
 #include "form_design.h"
+#include "plan_inputs.h"
 
 #include <charconv>
 #include <cmath>
@@ -70,7 +71,8 @@ SweepParse parseSweep(std::string_view argument)
     if (name.empty())
         return refuse(argument, "the field name is missing before '='");
     const design::InputField* field = design::findInputAnyCase(name);
-    if (field == nullptr)
+    const linkplan::PlanInputField* planField = linkplan::findPlanInputAnyCase(name);
+    if (field == nullptr && planField == nullptr)
         return refuse(argument, "unknown field " + std::string(name));
 
     std::string_view range = argument.substr(equals + 1);
@@ -92,7 +94,8 @@ SweepParse parseSweep(std::string_view argument)
     }
 
     Sweep sweep;
-    sweep.input = design::inputIndex(*field);
+    sweep.planning = field == nullptr;
+    sweep.input = field != nullptr ? design::inputIndex(*field) : linkplan::planInputIndex(*planField);
     sweep.start = numbers[0];
     sweep.stop = numbers[1];
     sweep.step = numbers[2];

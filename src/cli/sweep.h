@@ -14,7 +14,8 @@ inline constexpr std::uint64_t kMaxSweepRows = 10'000'000;
 
 /// One swept input: values START + i x STEP from START up to STOP.
 struct Sweep {
-    std::size_t input = 0; ///< index in design::inputFields()
+    std::size_t input = 0; ///< index in design::inputFields(), or with `planning` in planInputFields()
+    bool planning = false;
     double start = 0;
     double stop = 0;
     double step = 0;
@@ -31,7 +32,8 @@ struct SweepParse {
     std::string problem;
 };
 
-// Parses FIELD=START:STOP:STEP. FIELD is a control name or alias in any case; the three
+// Parses FIELD=START:STOP:STEP. FIELD is a control name, an alias or a
+// planning input in any case; the three
 // numbers take a decimal point or comma. STOP is included when a value, at
 // 15 significant digits, reaches it.
 //   "dist=1000:3000:1000" -> dist: 1000, 2000, 3000

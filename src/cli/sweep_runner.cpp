@@ -1,32 +1,40 @@
 #include "sweep_runner.h"
 
 #include "finished_rows.h"
+#include "link_plan.h"
 #include "ordered_workers.h"
 
 #include <algorithm>
 
 namespace kestrano::cli {
 
-BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const std::array<std::string, design::kInputCount>& fixed,
-    const BatchOptions& options, std::ostream& out, std::ostream& err)
+BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const SweepFixed& fixed, const BatchOptions& options,
+    std::ostream& out, std::ostream& err)
 {
-    const RowWriter writer { options.format, options.decimalSeparator == ',' ? ';' : ',', {},
-        options.decimalSeparator };
+    const bool planning = options.plan;
+    const RowWriter writer { options.format, options.decimalSeparator == ',' ? ';' : ',', {}, options.decimalSeparator,
+        planning ? design::kLinkColumns | design::kPlanColumns : design::kLinkColumns };
     out << writer.header();
     const std::uint64_t total = sweepRows(sweeps);
 
     const auto work = [&](RowChunk& chunk) {
-        std::array<std::string, design::kInputCount> texts = fixed;
+        std::array<std::string, design::kInputCount> texts = fixed.link;
+        std::array<std::string, linkplan::kPlanInputCount> planTexts = fixed.plan;
         for (std::uint64_t row = chunk.first; row < chunk.first + chunk.count; ++row) {
             // The last sweep varies fastest: it is nested in the one before.
             std::uint64_t rest = row;
             for (std::size_t s = sweeps.size(); s-- > 0;) {
-                texts[sweeps[s].input] = sweeps[s].valueText(rest % sweeps[s].count, options.decimalSeparator);
+                std::string& text = sweeps[s].planning ? planTexts[sweeps[s].input] : texts[sweeps[s].input];
+                text = sweeps[s].valueText(rest % sweeps[s].count, options.decimalSeparator);
                 rest /= sweeps[s].count;
             }
             LinkInputs inputs;
             std::copy(texts.begin(), texts.end(), inputs.begin());
-            const LinkResult link = computeRow(inputs, { 0, options.decimalSeparator, CellReading::Lenient });
+            // Every planning text was checked on the command line, and a swept value is a number.
+            RowPlanning plan { {}, &workerPlanner() };
+            std::copy(planTexts.begin(), planTexts.end(), plan.texts.begin());
+            const LinkResult link
+                = computeRow(inputs, { 0, options.decimalSeparator, CellReading::Lenient, planning ? &plan : nullptr });
             writer.appendRow(chunk.output, {}, &link, link.error);
             chunk.failed += link.error.empty() ? 0 : 1;
         }

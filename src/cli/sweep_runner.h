@@ -2,6 +2,7 @@
 
 #include "batch_runner.h"
 #include "link_session.h"
+#include "plan_inputs.h"
 #include "sweep.h"
 
 #include <array>
@@ -11,12 +12,18 @@
 
 namespace kestrano::cli {
 
+/// The texts given on the command line beside the sweeps, empty where none.
+struct SweepFixed {
+    std::array<std::string, design::kInputCount> link;
+    std::array<std::string, linkplan::kPlanInputCount> plan;
+};
+
 // Computes one link per swept value, each exactly as a batch row whose cells
-// are `fixed` (the texts given on the command line, empty where none) plus
-// the swept value; with two sweeps the second runs inside the first. Writes
-// CSV (delimiter ",", or ";" when the decimal separator is a comma) or JSON
+// are `fixed` plus the swept value; with two sweeps the second runs inside
+// the first. With `options.plan` each hop is planned too. Writes CSV
+// (delimiter ",", or ";" when the decimal separator is a comma) or JSON
 // Lines, one row per value, in order.
-BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const std::array<std::string, design::kInputCount>& fixed,
-    const BatchOptions& options, std::ostream& out, std::ostream& err);
+BatchOutcome runSweep(const std::vector<Sweep>& sweeps, const SweepFixed& fixed, const BatchOptions& options,
+    std::ostream& out, std::ostream& err);
 
 } // namespace kestrano::cli

@@ -49,7 +49,7 @@ constexpr std::array<InputField, kInputCount> kInputs = { {
 } };
 static_assert(!kInputs.back().name.empty(), "kInputCount is larger than the table of inputs");
 
-constexpr std::array<OutputField, 6> kEdits = { {
+constexpr std::array<OutputField, kOutputEditCount> kEdits = { {
     { c::EditLoss, "path loss", "dB", "" },
     { c::EditRezerva, "fade margin", "dB", "" },
     { c::EditE1, "EIRP of station 1", "unit in LabelEIRP1", "" },
@@ -58,7 +58,7 @@ constexpr std::array<OutputField, 6> kEdits = { {
     { c::EditRxLevel, "received level", "dBm", "" },
 } };
 
-constexpr std::array<OutputField, 8> kComputedLabels = { {
+constexpr std::array<OutputField, kComputedLabelCount> kComputedLabels = { {
     { c::LabelEIRP1, "unit of the EIRP of station 1", "", "mW" },
     { c::LabelEIRP2, "unit of the EIRP of station 2", "", "mW" },
     { c::LabelFI1, "half beamwidth of antenna 1", suffix::Degrees, "30" },
@@ -68,6 +68,8 @@ constexpr std::array<OutputField, 8> kComputedLabels = { {
     { c::LabelTowerDev, "sideways mast deviation for -3 dB", suffix::Centimetres, "cm" },
     { c::LabelRestVal, "distance from the obstacle to station 2", suffix::Metres, "restlen" },
 } };
+static_assert(
+    !kEdits.back().name.empty() && !kComputedLabels.back().name.empty(), "an output count is larger than its table");
 
 constexpr std::array<StaticLabel, 38> kStaticLabels = { {
     { c::Label1, KESTRANO_TRANSLATABLE("Form1", "Kmitočet") },

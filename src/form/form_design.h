@@ -39,9 +39,13 @@ inline constexpr std::size_t kInputCount = 11;
 
 /// The inputs, in the order of the window's keyboard order.
 std::span<const InputField> inputFields();
-/// The six disabled edit boxes.
+/// How many disabled edit boxes and computed labels the window has.
+inline constexpr std::size_t kOutputEditCount = 6;
+inline constexpr std::size_t kComputedLabelCount = 8;
+
+/// The disabled edit boxes.
 std::span<const OutputField> outputEdits();
-/// The eight labels written by the recalculation pass.
+/// The labels written by the recalculation pass.
 std::span<const OutputField> computedLabels();
 /// The 38 captions that never change, in the window's declaration order.
 std::span<const StaticLabel> staticLabels();

@@ -7,6 +7,12 @@ HeadlessForm::HeadlessForm(char decimalSeparator)
 {
 }
 
+void HeadlessForm::reset()
+{
+    m_fields.reset();
+    m_form.calculator().state() = LinkState {};
+}
+
 void HeadlessForm::userEdit(std::string_view control, std::string_view text)
 {
     m_fields.setText(control, text);

@@ -26,6 +26,9 @@ public:
     /// A double click in the obstacle field.
     void userDoubleClick() { m_form.ComboBoxFRDblClick(controls::ComboBoxFR); }
 
+    /// Back to the window as it is before its creation pass.
+    void reset();
+
     MemoryForm& fields() { return m_fields; }
     const MemoryForm& fields() const { return m_fields; }
     LinkForm& form() { return m_form; }

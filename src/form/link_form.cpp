@@ -38,11 +38,16 @@ void LinkForm::ComboBoxDChange(std::string_view sender)
         ComboBoxFRDblClick(sender);
 }
 
-void LinkForm::ComboBoxFRDblClick(std::string_view sender)
+void LinkForm::moveObstacleToMidPath()
 {
     LinkState& s = m_calculator.state();
-    s.DistFR = toDouble(Ext(s.Dist) / 2);
+    s.DistFR = LinkCalculator::midPath(s.Dist);
     m_fields.setText(c::ComboBoxFR, FormatGeneral(s.DistFR, 4, 1, m_calculator.displayDecimalChar()));
+}
+
+void LinkForm::ComboBoxFRDblClick(std::string_view sender)
+{
+    moveObstacleToMidPath();
     Calculate(sender);
 }
 

@@ -35,9 +35,14 @@ public:
     //   path length 12345 -> ComboBoxFR "6173", LabelRestVal "6172m"
     void ComboBoxFRDblClick(std::string_view sender);
 
-private:
+    /// What the change event of a dish field does before its pass: the
+    /// gain of the dish in `dishField` at the stored Freq, to three digits.
     void dishDiameterToGain(std::string_view dishField, std::string_view gainField);
+    /// What the double click does before its pass: DistFR and its text at
+    /// half the stored path length.
+    void moveObstacleToMidPath();
 
+private:
     FieldAccess& m_fields;
     LinkCalculator m_calculator;
 };

@@ -3,6 +3,7 @@
 #include "control_names.h"
 #include "error_text.h"
 #include "fp_error.h"
+#include "number_entry.h"
 
 #include <algorithm>
 
@@ -58,17 +59,82 @@ void LinkSession::doubleClick(std::string_view step)
     attempt(step, [&] { m_form.userDoubleClick(); });
 }
 
-void LinkSession::runLink(const LinkInputs& texts)
+namespace {
+
+struct LinkSteps {
+    std::size_t obstacle;
+    std::array<std::size_t, 2> dishes;
+};
+
+const LinkSteps& linkSteps()
 {
-    static const std::size_t obstacle = inputAt(c::ComboBoxFR);
-    static const std::size_t dishes[] = { inputAt(c::ComboBoxDPar), inputAt(c::ComboBoxDPar2) };
+    static const LinkSteps steps { inputAt(c::ComboBoxFR), { inputAt(c::ComboBoxDPar), inputAt(c::ComboBoxDPar2) } };
+    return steps;
+}
+
+} // namespace
+
+void LinkSession::runLinkStepByStep(const LinkInputs& texts)
+{
+    const LinkSteps& steps = linkSteps();
     presetInputs(texts);
     create();
-    for (const std::size_t dish : dishes)
+    for (const std::size_t dish : steps.dishes)
         if (!texts[dish].empty())
             edit(design::inputFields()[dish].name, texts[dish], design::inputFields()[dish].alias);
-    if (texts[obstacle].empty())
+    if (texts[steps.obstacle].empty())
         doubleClick("dblclick");
+}
+
+void LinkSession::runLink(const LinkInputs& texts)
+{
+    if (runLinkAtOnce(texts))
+        return;
+    m_form.reset();
+    runLinkStepByStep(texts);
+}
+
+bool LinkSession::runLinkAtOnce(const LinkInputs& texts)
+{
+    const LinkSteps& steps = linkSteps();
+    const bool dish1 = !texts[steps.dishes[0]].empty();
+    const bool dish2 = !texts[steps.dishes[1]].empty();
+    const bool midPath = texts[steps.obstacle].empty();
+    LinkForm& form = m_form.form();
+    const MemoryForm& fields = m_form.fields();
+    const LinkState& state = form.state();
+    const auto parse = [&](std::string_view control) { return MyStrToFloat(fields.text(control)); };
+    presetInputs(texts);
+    try {
+        if (!dish1 && !dish2 && !midPath) {
+            form.Calculate(c::Form1); // the creation pass is the only one
+            return true;
+        }
+        // What the steps after the creation pass read of it: Freq for the
+        // dish gains, Dist for mid-path, and the obstacle text it moves
+        // (which mid-path replaces; its initial text always reads).
+        LinkState& created = form.calculator().state();
+        created.Freq = LinkCalculator::frequencyHz(parse(c::ComboBoxF));
+        created.Dist = LinkCalculator::lengthMetres(parse(c::ComboBoxD));
+        if (!midPath && LinkCalculator::lengthMetres(parse(c::ComboBoxFR)) >= created.Dist)
+            form.moveObstacleToMidPath();
+        std::array<double, 4> gains { parse(c::ComboBoxGA1), parse(c::ComboBoxGA2) };
+        if (dish1)
+            form.dishDiameterToGain(c::ComboBoxDPar, c::ComboBoxGA1);
+        if (dish2)
+            form.dishDiameterToGain(c::ComboBoxDPar2, c::ComboBoxGA2);
+        if (midPath)
+            form.moveObstacleToMidPath();
+        form.Calculate(c::Form1); // the last pass; its sender changes nothing
+        // The passes skipped saw the gains first given and those of the
+        // dishes, and another obstacle distance; all else as the last one.
+        gains[2] = state.GA1;
+        gains[3] = state.GA2;
+        return LinkCalculator::otherGainsCannotFail(state, parse(c::ComboBoxTowerHeight), gains);
+    }
+    catch (const FloatingPointError&) {
+        return false;
+    }
 }
 
 std::string LinkSession::joinedErrors() const

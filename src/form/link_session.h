@@ -41,14 +41,25 @@ public:
     /// A double click in the obstacle field.
     void doubleClick(std::string_view step);
 
-    // The rule for a link given by texts alone (a batch row, a swept value):
+    // The rule for a link given by texts alone (a batch row, a swept value),
+    // on a fresh session:
     // 1. the texts replace the initial ones, and the creation pass runs;
     // 2. for dish 1 and then dish 2, when given, the user's edit of the dish
     //    field to that text runs (it sets the gain from the diameter and runs
     //    a pass, so a dish overrides a gain);
     // 3. when no obstacle distance is given, the obstacle goes to mid-path as
     //    a double click puts it.
+    // Every pass writes every output, so only the last pass shows; the ones
+    // before it are skipped when none of them can fail (what the later steps
+    // read of them is computed directly). Otherwise, and whenever a step
+    // fails, the link runs again step by step, with every pass.
     void runLink(const LinkInputs& texts);
+    /// The same rule with every pass of every step run.
+    void runLinkStepByStep(const LinkInputs& texts);
+    /// The same rule with only the last pass run, on a fresh session. True
+    /// when that is known to leave what runLinkStepByStep leaves; false when
+    /// a step failed or one could have, and then the window is half-done.
+    bool runLinkAtOnce(const LinkInputs& texts);
 
     const std::vector<SessionError>& errors() const { return m_errors; }
     /// Each distinct error message once, in the order they arose, joined by "; ".
@@ -56,6 +67,8 @@ public:
 
     const FieldAccess& fields() const { return m_form.fields(); }
     FieldAccess& fields() { return m_form.fields(); }
+    /// The link values the last pass stored.
+    const LinkState& state() const { return m_form.state(); }
 
     /// The inputs as the window shows them, then the results of `sets`
     /// without their unit suffixes, in output-column order.

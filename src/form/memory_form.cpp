@@ -1,59 +1,110 @@
 #include "memory_form.h"
 
-#include "form_design.h"
-
-#include <algorithm>
 #include <stdexcept>
 
 namespace kestrano {
 
-MemoryForm::MemoryForm()
+namespace {
+
+// The fields' names and design texts, and a hash table from name to field
+// built once: a pass looks up some 45 names.
+class FieldLayout {
+public:
+    FieldLayout()
+    {
+        std::size_t next = 0;
+        const auto add = [&](std::string_view name, std::string_view designText) {
+            m_names[next] = name;
+            m_designTexts[next] = designText;
+            std::size_t slot = hash(name);
+            while (m_slots[slot] != kEmpty)
+                slot = (slot + 1) % kSlots;
+            m_slots[slot] = static_cast<unsigned char>(next++);
+        };
+        for (const auto& field : design::inputFields())
+            add(field.name, field.designText);
+        for (const auto& field : design::outputEdits())
+            add(field.name, field.designText);
+        for (const auto& field : design::computedLabels())
+            add(field.name, field.designText);
+    }
+
+    std::string_view designText(std::size_t field) const { return m_designTexts[field]; }
+
+    std::size_t require(std::string_view control) const
+    {
+        for (std::size_t slot = hash(control);; slot = (slot + 1) % kSlots) {
+            const unsigned char field = m_slots[slot];
+            if (field == kEmpty)
+                throw std::out_of_range("no field named " + std::string(control));
+            const std::string_view name = m_names[field];
+            // Callers pass the control-name constants themselves, mostly.
+            if ((name.data() == control.data() && name.size() == control.size()) || name == control)
+                return field;
+        }
+    }
+
+private:
+    static constexpr std::size_t kSlots = 64; // well over twice the fields
+    static constexpr unsigned char kEmpty = 0xFF;
+    static_assert(MemoryForm::kFieldCount < kSlots / 2);
+
+    /// The control names differ in their length and last letters.
+    static std::size_t hash(std::string_view name)
+    {
+        if (name.size() < 2)
+            return name.size();
+        const auto at = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(name[i])); };
+        return (name.size() * 7 + at(name.size() - 1) * 3 + at(name.size() - 2)) % kSlots;
+    }
+
+    std::array<std::string_view, MemoryForm::kFieldCount> m_names {};
+    std::array<std::string_view, MemoryForm::kFieldCount> m_designTexts {};
+    std::array<unsigned char, kSlots> m_slots = [] {
+        std::array<unsigned char, kSlots> slots {};
+        slots.fill(kEmpty);
+        return slots;
+    }();
+};
+
+const FieldLayout& layout()
 {
-    for (const auto& field : design::inputFields())
-        m_fields.emplace_back(field.name, std::string(field.designText));
-    for (const auto& field : design::outputEdits())
-        m_fields.emplace_back(field.name, std::string(field.designText));
-    for (const auto& field : design::computedLabels())
-        m_fields.emplace_back(field.name, std::string(field.designText));
-    for (std::size_t i = 0; i < m_fields.size(); ++i)
-        m_index.emplace_back(m_fields[i].first, i);
-    std::sort(m_index.begin(), m_index.end());
+    static const FieldLayout fields;
+    return fields;
 }
 
-std::size_t MemoryForm::find(std::string_view control) const
-{
-    const auto it = std::lower_bound(m_index.begin(), m_index.end(), control,
-        [](const auto& entry, std::string_view name) { return entry.first < name; });
-    if (it == m_index.end() || it->first != control)
-        return kMissing;
-    return it->second;
-}
-
-std::size_t MemoryForm::require(std::string_view control) const
-{
-    const std::size_t index = find(control);
-    if (index == kMissing)
-        throw std::out_of_range("no field named " + std::string(control));
-    return index;
-}
-
-std::string MemoryForm::text(std::string_view control) const
-{
-    return m_fields[require(control)].second;
-}
-
-void MemoryForm::setText(std::string_view control, std::string_view text)
-{
-    std::string& current = m_fields[require(control)].second;
-    if (current != text)
-        current.assign(text);
-}
-
-static std::size_t cellIndex(int column, int row)
+std::size_t cellIndex(int column, int row)
 {
     if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows)
         throw std::out_of_range("no such grid cell");
     return static_cast<std::size_t>(row * kGridColumns + column);
+}
+
+} // namespace
+
+MemoryForm::MemoryForm()
+{
+    reset();
+}
+
+void MemoryForm::reset()
+{
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        m_texts[i].assign(layout().designText(i));
+    for (std::string& cell : m_cells)
+        cell.clear();
+}
+
+std::string MemoryForm::text(std::string_view control) const
+{
+    return m_texts[layout().require(control)];
+}
+
+void MemoryForm::setText(std::string_view control, std::string_view text)
+{
+    std::string& current = m_texts[layout().require(control)];
+    if (current != text)
+        current.assign(text);
 }
 
 std::string MemoryForm::cell(int column, int row) const

@@ -56,6 +56,25 @@ constexpr std::array kResults = std::to_array<OutputQuantity>({
         { eirp1Dbm, kDbmPrecision } },
     { "eirp2_dbm", "", 0, "dBm", false, "", { G::None, 0, "EIRP of station 2", "" }, ColumnSet::Link,
         { eirp2Dbm, kDbmPrecision } },
+    // The hop's plan: computed beside the window, shown by no field.
+    { "rain_specific_db_km", "", 0, "dB/km", false, "", { G::Planning, 110, "Rain specific attenuation", "" },
+        ColumnSet::Plan },
+    { "rain_effective_km", "", 0, "km", false, "", { G::Planning, 120, "Rain effective path length", "" },
+        ColumnSet::Plan },
+    { "rain_fade_db", "", 0, "dB", false, "", { G::Planning, 130, "Rain fade at the objective", "" }, ColumnSet::Plan },
+    { "gas_db", "", 0, "dB", false, "", { G::Planning, 140, "Gas attenuation of the path", "" }, ColumnSet::Plan },
+    { "clear_sky_margin_db", "", 0, "dB", false, "", { G::Planning, 150, "Clear-sky margin", "" }, ColumnSet::Plan },
+    { "rain_outage_pct", "", 0, "%", false, "", { G::Planning, 160, "Rain outage, average year", "" },
+        ColumnSet::Plan },
+    { "availability_pct", "", 0, "%", false, "", { G::Planning, 170, "Availability", "" }, ColumnSet::Plan },
+    { "meets_objective", "", 0, "", false, "", { G::Planning, 180, "Meets the objective", "" }, ColumnSet::Plan },
+    { "earth_bulge_m", "", 0, "m", false, "", { G::Planning, 190, "Earth bulge at the obstacle", "" },
+        ColumnSet::Plan },
+    { "clearance_f1_60_m", "", 0, "m", false, "", { G::Planning, 200, "Clearance for 60 % of zone 1", "" },
+        ColumnSet::Plan },
+    { "clearance_f1_m", "", 0, "m", false, "", { G::Planning, 210, "Clearance for zone 1", "" }, ColumnSet::Plan },
+    { "multipath_outage_pct_worst_month", "", 0, "%", false, "",
+        { G::Planning, 220, "Multipath outage, worst month", "" }, ColumnSet::Plan },
 });
 
 constexpr std::array kInputPlaces = std::to_array<InputBudgetPlace>({
@@ -77,8 +96,8 @@ static_assert(kInputPlaces.size() == kInputCount, "every input needs its place i
 
 std::string_view budgetGroupTitle(BudgetGroup group)
 {
-    static constexpr std::array<std::string_view, 6> kTitles
-        = { "", "Station 1", "Path", "Station 2", "Margin", "Fresnel zones" };
+    static constexpr std::array<std::string_view, 7> kTitles
+        = { "", "Station 1", "Path", "Station 2", "Margin", "Fresnel zones", "Planning" };
     return kTitles.at(static_cast<std::size_t>(group));
 }
 

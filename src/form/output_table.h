@@ -13,7 +13,8 @@ namespace kestrano::design {
 
 /// The groups of the budget table, in the order it prints them; None for a
 /// quantity that has no line of its own there (the unit of an EIRP).
-enum class BudgetGroup { None, Station1, Path, Station2, Margin, FresnelZones };
+/// Planning follows the link's groups only in a run that plans the hop.
+enum class BudgetGroup { None, Station1, Path, Station2, Margin, FresnelZones, Planning };
 
 inline constexpr std::array<BudgetGroup, 5> kBudgetGroups = { BudgetGroup::Station1, BudgetGroup::Path,
     BudgetGroup::Station2, BudgetGroup::Margin, BudgetGroup::FresnelZones };
@@ -29,13 +30,15 @@ struct BudgetPlace {
     std::string_view captionLabel; ///< static label with the Czech caption; "" for a Fresnel radius
 };
 
-/// Columns that are written together. Every run writes the Link set; a set
-/// added later may be written only when a run asks for it.
-enum class ColumnSet { Link };
+/// Columns that are written together. Every run writes the Link set; the
+/// Plan set (the hop against an availability objective, not a field of the
+/// window) only in a run that plans the hop.
+enum class ColumnSet { Link, Plan };
 
 /// Column sets as a mask: bit 1 << ColumnSet.
 using ColumnSets = unsigned;
 inline constexpr ColumnSets kLinkColumns = 1U << static_cast<unsigned>(ColumnSet::Link);
+inline constexpr ColumnSets kPlanColumns = 1U << static_cast<unsigned>(ColumnSet::Plan);
 
 /// A result that no field shows: computed from the link's state after the
 /// last pass, and written by the display format to `precision` digits.
@@ -45,6 +48,7 @@ struct StateValue {
 };
 
 /// A result of one link: the field that shows it and how each output names it.
+/// A quantity of the Plan set is shown by no field (control "", gridColumn 0).
 struct OutputQuantity {
     std::string_view column; ///< batch column and JSON Lines key
     std::string_view control; ///< the field that shows it; "" for a grid cell
@@ -75,7 +79,7 @@ struct InputBudgetPlace {
 /// Every input's budget place, in the order of inputFields().
 std::span<const InputBudgetPlace> inputBudgetPlaces();
 
-// A result as the window shows it, without the unit written behind the
+// A result of the Link set as the window shows it, without the unit written behind the
 // number; a text that does not end in that unit is kept whole.
 //   LabelFI1 "1,1°" -> "1,1"     LabelTowerDev "3,84cm" -> "3,84"
 //   LabelRestVal "restlen" -> "restlen"     fresnel1_m: grid cell (1, 1)

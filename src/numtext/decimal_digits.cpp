@@ -1,6 +1,7 @@
 #include "decimal_digits.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace kestrano {
 
@@ -208,14 +209,24 @@ DecimalDigits toDecimal18(long double magnitude)
 {
     if (!(magnitude > 0) || !std::isfinite(magnitude))
         return DecimalDigits { 0, 0 }; // outside the contract; never read past the limbs
-    int binaryExponent = 0;
-    const long double fraction = std::frexp(magnitude, &binaryExponent);
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    const int e2 = binaryExponent - 64; // magnitude = significand x 2^e2
+    // The x87 format: a 64-bit significand with its integer bit, then the
+    // biased exponent; a denormal (biased exponent 0) is scaled as 1.
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &magnitude, sizeof significand);
+    std::memcpy(
+        &signAndExponent, reinterpret_cast<const char*>(&magnitude) + sizeof significand, sizeof signAndExponent);
+    const int biased = signAndExponent & 0x7FFF;
+    const int leadingZeros = __builtin_clzll(significand); // not 0: the value is not
+    significand <<= leadingZeros;
+    const int e2 = (biased == 0 ? 1 : biased) - 16383 - 63 - leadingZeros; // magnitude = significand x 2^e2
+    const int binaryExponent = e2 + 64; // 2^(b - 1) <= magnitude < 2^b
 
     // log10 of the value lies in [(b - 1) log10 2, b log10 2): a first guess
     // of the decimal exponent that is at most one too small.
-    int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521L)) + 1;
+    // floor((b - 1) log10 2) with log10 2 as 1292913986 / 2^32; a guess off
+    // by one more only costs another attempt below.
+    int exponent = static_cast<int>((static_cast<std::int64_t>(binaryExponent - 1) * 1292913986) >> 32) + 1;
 
     // Values from about 1e-21 to 2^63: the significand times a power of ten
     // up to 10^38 is exact in 192 bits, and the binary point cuts it into

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace kestrano {
 
@@ -11,34 +12,33 @@ namespace {
 
 constexpr int kMaxPrecision = 18;
 
-/// The significant digits rounded half up to `precision` characters, without
-/// trailing zeros; a carry out of the first digit raises `exponent`.
-std::string roundedDigits(const DecimalDigits& decimal, int precision, int& exponent)
+constexpr std::uint64_t kPow10[] = { 1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+    100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull,
+    100000000000000ull, 1000000000000000ull, 10000000000000000ull, 100000000000000000ull, 1000000000000000000ull };
+
+/// The significant digits rounded half up to `precision` digits, without
+/// trailing zeros, written to `out`; a carry out of the first digit raises
+/// `exponent`. Returns how many digits were written (1 to precision).
+int roundedDigits(const DecimalDigits& decimal, int precision, int& exponent, char* out)
 {
-    char all[kMaxPrecision];
-    std::uint64_t rest = decimal.digits;
-    for (int i = kMaxPrecision - 1; i >= 0; --i) {
-        all[i] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    }
     exponent = decimal.exponent;
-    int kept = precision;
-    if (precision < kMaxPrecision && all[precision] >= '5') {
-        int i = precision - 1;
-        while (i >= 0 && all[i] == '9')
-            all[i--] = '0';
-        if (i >= 0) {
-            ++all[i];
-        }
-        else {
-            all[0] = '1';
+    std::uint64_t kept = decimal.digits; // d1..d18
+    if (precision < kMaxPrecision) {
+        const std::uint64_t oneMore = kept / kPow10[kMaxPrecision - 1 - precision]; // d1..d(P+1)
+        kept = oneMore / 10 + (oneMore % 10 >= 5 ? 1 : 0);
+        if (kept == kPow10[precision]) { // 99..9 rounded up
             kept = 1;
             ++exponent;
         }
     }
-    while (kept > 1 && all[kept - 1] == '0')
-        --kept;
-    return std::string(all, all + kept);
+    while (kept % 10 == 0) // kept is not zero: d1 is not
+        kept /= 10;
+    int count = 0;
+    for (std::uint64_t rest = kept; rest != 0; rest /= 10)
+        ++count;
+    for (int i = count - 1; i >= 0; --i, kept /= 10)
+        out[i] = static_cast<char>('0' + kept % 10);
+    return count;
 }
 
 } // namespace
@@ -54,39 +54,55 @@ std::string FormatGeneral(long double value, int precision, int /*digits*/, char
 
     const int p = std::clamp(precision, 2, kMaxPrecision);
     int exponent = 0;
-    const std::string d = roundedDigits(toDecimal18(std::fabs(value)), p, exponent);
-    const int count = static_cast<int>(d.size());
+    char d[kMaxPrecision];
+    const int count = roundedDigits(toDecimal18(std::fabs(value)), p, exponent, d);
 
-    std::string text;
-    text.reserve(32);
+    // Sign, at most 18 digits and 17 zeros of fixed notation, or a digit,
+    // the separator, 17 digits and "E-4951".
+    char text[48];
+    char* end = text;
     if (value < 0)
-        text += '-';
+        *end++ = '-';
+    const auto put = [&](const char* from, int n) { end = std::copy(from, from + n, end); };
+    const auto zeros = [&](int n) { end = std::fill_n(end, n, '0'); };
     if (exponent >= -3 && exponent <= p) {
         if (exponent <= 0) {
-            text += '0';
-            text += decimalSeparator;
-            text.append(static_cast<std::size_t>(-exponent), '0');
-            text += d;
+            *end++ = '0';
+            *end++ = decimalSeparator;
+            zeros(-exponent);
+            put(d, count);
         }
         else if (count <= exponent) {
-            text += d;
-            text.append(static_cast<std::size_t>(exponent - count), '0');
+            put(d, count);
+            zeros(exponent - count);
         }
         else {
-            text.append(d, 0, static_cast<std::size_t>(exponent));
-            text += decimalSeparator;
-            text.append(d, static_cast<std::size_t>(exponent));
+            put(d, exponent);
+            *end++ = decimalSeparator;
+            put(d + exponent, count - exponent);
         }
-        return text;
+        return std::string(text, end);
     }
-    text += d[0];
+    *end++ = d[0];
     if (count > 1) {
-        text += decimalSeparator;
-        text.append(d, 1);
+        *end++ = decimalSeparator;
+        put(d + 1, count - 1);
     }
-    text += 'E';
-    text += std::to_string(exponent - 1);
-    return text;
+    *end++ = 'E';
+    int shown = exponent - 1;
+    if (shown < 0) {
+        *end++ = '-';
+        shown = -shown;
+    }
+    char reversed[8];
+    int length = 0;
+    do {
+        reversed[length++] = static_cast<char>('0' + shown % 10);
+        shown /= 10;
+    } while (shown != 0);
+    while (length > 0)
+        *end++ = reversed[--length];
+    return std::string(text, end);
 }
 
 } // namespace kestrano

@@ -62,9 +62,22 @@ DecimalConversion convertDecimal(std::string_view text)
             return invalidAt(i, 0.0L);
     }
 
+    // The first 19 digits go into an integer: below 10^19 < 2^64, M x 10 + d
+    // is exact in the 64-bit significand too, so it is the same value.
+    std::uint64_t exactDigits = 0;
+    int exactCount = 0;
     Ext mantissa = 0.0L;
     std::int64_t fractionDigits = 0;
-    auto accumulate = [&](char c) { mantissa = mantissa * 10.0L + Ext(static_cast<int>(c - '0')); };
+    auto accumulate = [&](char c) {
+        if (exactCount < 19) {
+            exactDigits = exactDigits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (++exactCount == 19)
+                mantissa = static_cast<long double>(exactDigits);
+            return;
+        }
+        mantissa = mantissa * 10.0L + Ext(static_cast<int>(c - '0'));
+    };
+    auto accumulated = [&] { return exactCount < 19 ? Ext(static_cast<long double>(exactDigits)) : mantissa; };
     while (i < n && isDigit(text[i]))
         accumulate(text[i++]);
     if (i < n && text[i] == '.') {
@@ -84,7 +97,7 @@ DecimalConversion convertDecimal(std::string_view text)
             ++i;
         }
         if (i == n || !isDigit(text[i]))
-            return invalidAt(i, mantissa);
+            return invalidAt(i, accumulated());
         while (i < n && isDigit(text[i])) {
             if (exponent < kExponentCap)
                 exponent = exponent * 10 + (text[i] - '0');
@@ -94,7 +107,7 @@ DecimalConversion convertDecimal(std::string_view text)
             exponent = -exponent;
     }
     if (i != n)
-        return invalidAt(i, mantissa);
+        return invalidAt(i, accumulated());
 
     const std::int64_t decimalExponent = exponent - fractionDigits;
     long double magnitude;
@@ -103,7 +116,7 @@ DecimalConversion convertDecimal(std::string_view text)
     else if (decimalExponent <= -kInfinityExponent)
         magnitude = 0.0L;
     else
-        magnitude = scale(mantissa, static_cast<int>(decimalExponent));
+        magnitude = scale(accumulated(), static_cast<int>(decimalExponent));
     return DecimalConversion { negative ? -magnitude : magnitude, 0 };
 }
 

@@ -50,14 +50,16 @@ void requireAtLeast(const char* input, double value, double low, const char* uni
 {
     requireFinite(input, value);
     if (!(value >= low))
-        reject(input, value, "at least " + number(low) + " " + unit);
+        throw PlanInputError(
+            input, std::string(input) + " " + number(value) + " must be at least " + number(low) + " " + unit);
 }
 
 void requireAbove(const char* input, double value, double low, const char* unit)
 {
     requireFinite(input, value);
     if (!(value > low))
-        reject(input, value, "more than " + number(low) + " " + unit);
+        throw PlanInputError(
+            input, std::string(input) + " " + number(value) + " must be more than " + number(low) + " " + unit);
 }
 
 void validate(const PlanInputs& in)

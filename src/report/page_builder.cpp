@@ -56,6 +56,8 @@ std::string groupTitle(BudgetGroup group, Language language)
         return std::string(words.station2);
     case BudgetGroup::Margin:
         return std::string(words.margin);
+    case BudgetGroup::Planning:
+        return std::string(words.planning);
     case BudgetGroup::FresnelZones:
     case BudgetGroup::None:
         break;

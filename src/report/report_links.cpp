@@ -8,6 +8,7 @@
 #include "link_row.h"
 #include "link_session.h"
 #include "output_table.h"
+#include "plan_inputs.h"
 #include "sweep_runner.h"
 
 #include <algorithm>
@@ -157,10 +158,15 @@ LinksRead sweepLinks(const cli::CommandLine& line, char decimalSeparator, const 
         std::string title;
         for (std::size_t s = 0; s < sweeps.size(); ++s) {
             const std::uint64_t index = s == 0 ? row / inner : row % inner;
-            const design::InputField& field = design::inputFields()[sweeps[s].input];
-            texts[sweeps[s].input] = sweeps[s].valueText(index, decimalSeparator);
-            title += (s == 0 ? "" : ", ") + std::string(field.alias) + " " + texts[sweeps[s].input] + " "
-                + std::string(field.unit);
+            const std::string value = sweeps[s].valueText(index, decimalSeparator);
+            // A swept planning input names no field: it changes no text of the link.
+            const auto [name, unit] = sweeps[s].planning
+                ? std::pair(linkplan::planInputFields()[sweeps[s].input].name,
+                    linkplan::planInputFields()[sweeps[s].input].unit)
+                : std::pair(design::inputFields()[sweeps[s].input].alias, design::inputFields()[sweeps[s].input].unit);
+            if (!sweeps[s].planning)
+                texts[sweeps[s].input] = value;
+            title += (s == 0 ? "" : ", ") + std::string(name) + " " + value + " " + std::string(unit);
         }
         LinkInputs inputs;
         std::copy(texts.begin(), texts.end(), inputs.begin());

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "cli.h"
+#include "csv_reader.h"
 
+#include <gtest/gtest.h>
+
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +38,27 @@ inline BatchRun runWithInput(const std::string& input, std::vector<std::string> 
     environment.standardInput = &in;
     const int status = run(args, out, err, environment);
     return { status, out.str(), err.str() };
+}
+
+using Row = std::map<std::string, std::string>;
+
+/// The output rows of a CSV batch, each cell named by its column.
+inline std::vector<Row> outputRows(const std::string& csv)
+{
+    std::istringstream in(csv);
+    CsvReader reader(in);
+    CsvRecord header;
+    std::vector<Row> rows;
+    if (!reader.readHeader(header))
+        return rows;
+    for (CsvRecord record; reader.next(record);) {
+        EXPECT_EQ(record.cells.size(), header.cells.size()) << "line " << record.firstLine;
+        Row row;
+        for (std::size_t i = 0; i < header.cells.size() && i < record.cells.size(); ++i)
+            row[header.cells[i]] = record.cells[i];
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 /// A batch from `input` with a decimal comma and the given extra options.

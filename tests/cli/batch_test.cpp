@@ -14,27 +14,6 @@
 namespace kestrano::cli::testing {
 namespace {
 
-using Row = std::map<std::string, std::string>;
-
-/// The output rows of a CSV batch, each cell named by its column.
-std::vector<Row> outputRows(const std::string& csv)
-{
-    std::istringstream in(csv);
-    CsvReader reader(in);
-    CsvRecord header;
-    std::vector<Row> rows;
-    if (!reader.readHeader(header))
-        return rows;
-    for (CsvRecord record; reader.next(record);) {
-        EXPECT_EQ(record.cells.size(), header.cells.size()) << "line " << record.firstLine;
-        Row row;
-        for (std::size_t i = 0; i < header.cells.size() && i < record.cells.size(); ++i)
-            row[header.cells[i]] = record.cells[i];
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 const std::string kHeader
     = "freq;dist;rain;ptx;prx;gain1;gain2;obstacle;dish1;dish2;mast;path_loss_db;"
       "fade_margin_db;rx_level_dbm;rx_level_dbuv;eirp1;eirp1_unit;eirp2;eirp2_unit;"

@@ -50,10 +50,11 @@ TEST(OutputTable, EveryBudgetLineHasItsOwnPlaceAndACaption)
         check(quantity.column, quantity.budget);
 }
 
-TEST(OutputTable, EveryQuantityReadsAFieldOfTheWindowOrTheState)
+TEST(OutputTable, EveryLinkQuantityReadsAFieldOfTheWindowOrTheState)
 {
     MemoryForm form; // refuses names it does not hold
-    for (const auto& quantity : design::outputQuantities()) {
+    for (const auto* column : design::outputColumns(design::kLinkColumns)) {
+        const design::OutputQuantity& quantity = *column;
         if (quantity.fromState.value != nullptr) {
             EXPECT_TRUE(quantity.control.empty()) << quantity.column;
             EXPECT_GE(quantity.fromState.precision, 2) << quantity.column;
@@ -64,6 +65,25 @@ TEST(OutputTable, EveryQuantityReadsAFieldOfTheWindowOrTheState)
             EXPECT_NO_THROW(form.text(quantity.unitControl)) << quantity.column;
         }
     }
+}
+
+TEST(OutputTable, PlanQuantitiesAreNoFieldAndFollowTheLinkColumns)
+{
+    // The plan is computed beside the window: none of its quantities may
+    // claim a field, or quantityText would show a window text as a plan figure.
+    const auto link = design::outputColumns(design::kLinkColumns);
+    const auto plan = design::outputColumns(design::kPlanColumns);
+    ASSERT_FALSE(plan.empty());
+    EXPECT_EQ(link.size() + plan.size(), design::outputQuantities().size());
+    const auto both = design::outputColumns(design::kLinkColumns | design::kPlanColumns);
+    EXPECT_TRUE(std::equal(link.begin(), link.end(), both.begin()));
+    EXPECT_TRUE(std::equal(plan.begin(), plan.end(), both.begin() + static_cast<std::ptrdiff_t>(link.size())));
+    for (const auto* quantity : plan) {
+        EXPECT_EQ(quantity->control, "") << quantity->column;
+        EXPECT_EQ(quantity->unitControl, "") << quantity->column;
+        EXPECT_EQ(quantity->budget.group, design::BudgetGroup::Planning) << quantity->column;
+    }
+    EXPECT_EQ(design::budgetGroupTitle(design::BudgetGroup::Planning), "Planning");
 }
 
 struct TextCase {

@@ -56,6 +56,10 @@ touch "$scratch/hops.csv" "$scratch/other.txt"
 (cd "$scratch" && expect "kestrano-calc --batch hop" "hops.csv" 0) || failures=$((failures + 1))
 (cd "$scratch" && expect "kestrano-calc --batch=hop" "hops.csv" 0) || failures=$((failures + 1))
 expect "kestrano-calc --sweep=di" "dish1= dish2= dist=" 1
+expect "kestrano-calc --plan rain_r" "rain_rate=" 1
+expect "kestrano-calc --json fre" "freq=" 1
+expect "kestrano-calc --sweep hei" "height1_m= height2_m=" 1
+expect "kestrano-calc rain_rate=4" "" 0
 
 # Every option that --help names is offered after "--", and every field and
 # alias that it lists is offered on an empty word.
@@ -68,6 +72,11 @@ complete_line "kestrano-calc "
 for name in $("$program" --help | awk '/^Input fields/ { on = 1; next } on && /^  [A-Za-z]/ { print $1, $2 } on && /^$/ { on = 0 }'); do
     [[ " $offered " == *" $name= "* ]] ||
         { echo "FAIL: field $name of --help is not offered"; failures=$((failures + 1)); }
+done
+
+for name in $("$program" --help | awk '/^Planning inputs/ { on = 1; next } on && /^  [a-z]/ { print $1 } on && !/^  / { on = 0 }'); do
+    [[ " $offered " == *" $name= "* ]] ||
+        { echo "FAIL: planning input $name of --help is not offered"; failures=$((failures + 1)); }
 done
 
 [[ $failures -eq 0 ]] || exit 1

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Checks a manual page: man renders it without a warning, and, when a program
-# is given, every option, input field, alias, result column and example that
-# the program's --help lists appears in the rendered page.
+# is given, every option, input field, alias, result column, planning input
+# and column, and example that the program's --help lists appears in the
+# rendered page.
 #   man_page_test.sh PAGE [PROGRAM]
 set -u
 page=$1
@@ -25,6 +26,9 @@ fields=$(printf '%s\n' "$help" | awk '/^Input fields/ { on = 1; next }
 columns=$(printf '%s\n' "$help" | awk '/^Result columns/ { on = 1; next }
                                         on && /^  [a-z]/ { print $1 }
                                         on && !/^  / { on = 0 }')
+planning=$(printf '%s\n' "$help" | awk '/^Planning (inputs|columns)/ { on = 1; next }
+                                         on && /^  [a-z]/ { print $1 }
+                                         on && !/^  / { on = 0 }')
 examples=$(printf '%s\n' "$help" | sed -n '/^Examples:/,/^$/s/^  \(kestrano-[a-z]* .*\)/\1/p')
 # A program that lists no result columns (kestrano-report) has none to check.
 if printf '%s\n' "$help" | grep -q '^Result columns'; then
@@ -35,7 +39,7 @@ fi
     { echo "FAIL: found no options, fields or examples in --help"; exit 1; }
 
 missing=0
-for word in $options $fields $columns; do
+for word in $options $fields $columns $planning; do
     if ! printf '%s\n' "$text" | grep -qwF -e "$word"; then
         echo "FAIL: $word (in --help) is not in $page"
         missing=$((missing + 1))

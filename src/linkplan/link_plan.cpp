@@ -1,0 +1,149 @@
+#include "link_plan.h"
+
+#include "plan_error.h"
+#include "plan_text.h"
+#include "radio_constants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+#include <tuple>
+
+namespace kestrano::linkplan {
+
+namespace {
+
+constexpr double kSpeedOfLight = static_cast<double>(radio::kSpeedOfLight);
+
+/// The planner's names for the link's part, and the fields a user gives it by.
+constexpr std::pair<std::string_view, std::string_view> kLinkPartNames[] = {
+    { "frequency_mhz", "freq" },
+    { "distance_m", "dist" },
+    { "obstacle_distance_m", "obstacle" },
+};
+
+/// A refused value named as the user gave it: a link value by its field.
+///   "frequency_mhz 500 is outside ..." -> "freq 500 is outside ..."
+std::pair<std::string, std::string> refusal(const plan::PlanInputError& error)
+{
+    const std::string message = error.what();
+    for (const auto& [planner, field] : kLinkPartNames)
+        if (error.input() == planner && message.starts_with(planner))
+            return { std::string(field), std::string(field) + message.substr(planner.size()) };
+    return { error.input(), message };
+}
+
+/// Whether two sets of planning inputs are the same (the link parts aside).
+bool samePlanning(const plan::PlanInputs& a, const plan::PlanInputs& b)
+{
+    const auto fields = planInputFields();
+    return std::all_of(fields.begin(), fields.end(),
+        [&](const PlanInputField& field) { return field.member.value(a) == field.member.value(b); });
+}
+
+std::vector<std::string> inputTexts(const plan::PlanInputs& planning, char decimalSeparator)
+{
+    std::vector<std::string> texts;
+    texts.reserve(kPlanInputCount);
+    for (const PlanInputField& field : planInputFields()) {
+        const std::optional<double> value = field.member.value(planning);
+        texts.push_back(value ? planInputText(*value, decimalSeparator) : std::string());
+    }
+    return texts;
+}
+
+/// The results in the order of the Plan columns.
+std::vector<std::string> resultTexts(const plan::PlanOutputs& out, char separator)
+{
+    const auto number = [&](double value) { return planNumberText(value, separator); };
+    const bool availabilityWithin = out.availabilityPct.range == plan::PercentRange::Within;
+    return {
+        number(out.rainSpecificDbKm),
+        number(out.rainEffectiveKm),
+        number(out.rainFadeDb),
+        number(out.gasDb),
+        number(out.clearSkyMarginDb),
+        boundedPercentText(out.rainOutagePct, separator),
+        availabilityWithin ? availabilityText(out.availabilityPct.percent, separator)
+                           : boundedPercentText(out.availabilityPct, separator),
+        out.meetsObjective ? "yes" : "no",
+        number(out.earthBulgeM),
+        number(out.clearanceF160M),
+        number(out.clearanceF1M),
+        out.multipathOutagePctWorstMonth ? number(*out.multipathOutagePctWorstMonth) : std::string(),
+    };
+}
+
+std::size_t planColumnCount()
+{
+    static const std::size_t kCount = design::outputColumns(design::kPlanColumns).size();
+    return kCount;
+}
+
+} // namespace
+
+plan::PlanInputs withLink(plan::PlanInputs planning, const LinkState& link)
+{
+    const double freeSpaceDb = 20 * std::log10(4 * std::numbers::pi * link.Dist * link.Freq / kSpeedOfLight);
+    const double pathLossDb = freeSpaceDb + link.dBkm * link.Dist / 1000;
+    const double d1 = link.DistFR;
+    const double d2 = link.RestLen;
+    planning.frequencyMhz = (link.Freq - 1) / 1e6;
+    planning.distanceM = link.Dist;
+    planning.fadeMarginDb = link.PTx - link.PRx + link.GA1 + link.GA2 - pathLossDb;
+    planning.rainAllowanceDbKm = link.dBkm;
+    planning.obstacleDistanceM = d1;
+    planning.fresnelF1M = d1 + d2 > 0 ? std::sqrt(d1 * d2 / (d1 + d2) * kSpeedOfLight / link.Freq) : 0.0;
+    return planning;
+}
+
+LinkPlan LinkPlanner::withInputs(const plan::PlanInputs& planning, char decimalSeparator)
+{
+    if (!m_lastInputs || m_lastSeparator != decimalSeparator || !samePlanning(*m_lastInputs, planning)) {
+        m_lastTexts = inputTexts(planning, decimalSeparator);
+        m_lastInputs = planning;
+        m_lastSeparator = decimalSeparator;
+    }
+    LinkPlan result;
+    result.inputs = planning;
+    result.inputTexts = m_lastTexts;
+    return result;
+}
+
+LinkPlan LinkPlanner::unplanned(const plan::PlanInputs& planning, char decimalSeparator)
+{
+    LinkPlan result = withInputs(planning, decimalSeparator);
+    result.resultTexts.assign(planColumnCount(), std::string());
+    return result;
+}
+
+LinkPlan LinkPlanner::plan(const LinkState& link, const plan::PlanInputs& planning, char decimalSeparator)
+{
+    LinkPlan result = withInputs(planning, decimalSeparator);
+    try {
+        result.outputs = m_hop.plan(withLink(planning, link));
+        result.resultTexts = resultTexts(*result.outputs, decimalSeparator);
+    }
+    catch (const plan::PlanInputError& error) {
+        std::tie(result.failedInput, result.error) = refusal(error);
+        result.resultTexts.assign(planColumnCount(), std::string());
+    }
+    return result;
+}
+
+std::vector<std::pair<std::string, std::string>> namedPlanTexts(const LinkPlan& plan)
+{
+    std::vector<std::pair<std::string, std::string>> named;
+    const auto inputs = planInputFields();
+    for (std::size_t i = 0; i < inputs.size() && i < plan.inputTexts.size(); ++i)
+        if (!plan.inputTexts[i].empty())
+            named.emplace_back(inputs[i].name, plan.inputTexts[i]);
+    const auto results = design::outputColumns(design::kPlanColumns);
+    for (std::size_t i = 0; i < results.size() && i < plan.resultTexts.size(); ++i)
+        if (!plan.resultTexts[i].empty())
+            named.emplace_back(results[i]->column, plan.resultTexts[i]);
+    return named;
+}
+
+} // namespace kestrano::linkplan

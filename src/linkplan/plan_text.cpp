@@ -1,0 +1,67 @@
+#include "plan_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace kestrano::linkplan {
+
+namespace {
+
+std::string withSeparator(std::string text, char decimalSeparator)
+{
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text[point] = decimalSeparator;
+    if (text == "-0")
+        return "0";
+    return text;
+}
+
+/// As printf's "%.6g" writes it (to_chars is that, without the locale).
+std::string digits(double value)
+{
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, kPlanDigits);
+    return std::string(text, result.ptr);
+}
+
+} // namespace
+
+std::string planNumberText(double value, char decimalSeparator)
+{
+    return withSeparator(digits(value), decimalSeparator);
+}
+
+std::string planInputText(double value, char decimalSeparator)
+{
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return withSeparator(std::string(text, result.ptr), decimalSeparator);
+}
+
+std::string availabilityText(double percent, char decimalSeparator)
+{
+    std::string text = digits(percent);
+    double shown = 0;
+    std::from_chars(text.data(), text.data() + text.size(), shown);
+    if (shown > percent && std::isfinite(percent) && percent > 0) {
+        // One unit of the last significant digit less.
+        const int exponent = static_cast<int>(std::floor(std::log10(percent)));
+        text = digits(shown - std::pow(10.0, exponent - (kPlanDigits - 1)));
+    }
+    return withSeparator(text, decimalSeparator);
+}
+
+std::string boundedPercentText(const plan::BoundedPercent& percent, char decimalSeparator)
+{
+    switch (percent.range) {
+    case plan::PercentRange::Below:
+        return "< " + planNumberText(percent.percent, decimalSeparator);
+    case plan::PercentRange::Above:
+        return "> " + planNumberText(percent.percent, decimalSeparator);
+    case plan::PercentRange::Within:
+        break;
+    }
+    return planNumberText(percent.percent, decimalSeparator);
+}
+
+} // namespace kestrano::linkplan

@@ -1,0 +1,170 @@
+#include "link_plan.h"
+
+#include "form_design.h"
+#include "output_table.h"
+#include "plan_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace kestrano::linkplan {
+namespace {
+
+/// The texts of a link by alias: {"freq", "18000"} ...
+LinkInputs linkInputs(const std::map<std::string_view, std::string_view>& byAlias)
+{
+    LinkInputs inputs {};
+    for (const auto& [alias, text] : byAlias)
+        inputs[design::inputIndex(*design::findInput(alias))] = text;
+    return inputs;
+}
+
+/// The 18 GHz, 12 km hop with 60 cm dishes, obstacle at mid-path, as a batch row computes it.
+struct Hop18GHz : ::testing::Test {
+    Hop18GHz()
+        : session(',')
+    {
+        session.runLink(linkInputs(
+            { { "freq", "18000" }, { "dist", "12000" }, { "dish1", "60" }, { "dish2", "60" }, { "rain", "0,5" } }));
+        planning.rainRate = 42;
+    }
+
+    /// A number the window shows, read back.
+    double shown(std::string_view control) const
+    {
+        std::string text = session.fields().text(control);
+        std::replace(text.begin(), text.end(), ',', '.');
+        return std::stod(text);
+    }
+
+    LinkSession session;
+    plan::PlanInputs planning;
+    LinkPlanner planner;
+};
+
+TEST_F(Hop18GHz, TakesTheLinkFromThePass)
+{
+    ASSERT_TRUE(session.errors().empty());
+    const plan::PlanInputs in = withLink(planning, session.state());
+    EXPECT_EQ(in.frequencyMhz, 18000); // as typed, without the pass's extra hertz
+    EXPECT_EQ(in.distanceM, session.state().Dist);
+    EXPECT_EQ(in.rainAllowanceDbKm, 0.5);
+    EXPECT_EQ(in.obstacleDistanceM, session.state().DistFR); // mid-path, 6000 m and the pass's nudge
+    // The window shows these to four digits.
+    EXPECT_NEAR(in.fadeMarginDb, shown("EditRezerva"), 0.0005);
+    std::string f1 = session.fields().cell(1, 1);
+    std::replace(f1.begin(), f1.end(), ',', '.');
+    EXPECT_NEAR(in.fresnelF1M, std::stod(f1), 0.0005);
+    EXPECT_EQ(in.rainRate, 42); // the planning part untouched
+}
+
+TEST_F(Hop18GHz, WritesEachResultInItsColumn)
+{
+    const LinkPlan hop = planner.plan(session.state(), planning, ',');
+    ASSERT_EQ(hop.error, "");
+    ASSERT_TRUE(hop.outputs);
+    const plan::PlanOutputs& out = *hop.outputs;
+    const auto n = [](double value) { return planNumberText(value, ','); };
+    const std::map<std::string_view, std::string> expected = {
+        { "rain_specific_db_km", n(out.rainSpecificDbKm) },
+        { "rain_effective_km", n(out.rainEffectiveKm) },
+        { "rain_fade_db", n(out.rainFadeDb) },
+        { "gas_db", n(out.gasDb) },
+        { "clear_sky_margin_db", n(out.clearSkyMarginDb) },
+        { "rain_outage_pct", boundedPercentText(out.rainOutagePct, ',') },
+        { "availability_pct", availabilityText(out.availabilityPct.percent, ',') },
+        { "meets_objective", out.meetsObjective ? "yes" : "no" },
+        { "earth_bulge_m", n(out.earthBulgeM) },
+        { "clearance_f1_60_m", n(out.clearanceF160M) },
+        { "clearance_f1_m", n(out.clearanceF1M) },
+        { "multipath_outage_pct_worst_month", "" },
+    };
+    const auto columns = design::outputColumns(design::kPlanColumns);
+    ASSERT_EQ(hop.resultTexts.size(), columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        EXPECT_EQ(hop.resultTexts[i], expected.at(columns[i]->column)) << columns[i]->column;
+    // 60 cm dishes do not hold 99.99 % against 42 mm/h at 18 GHz over 12 km.
+    EXPECT_EQ(out.availabilityPct.range, plan::PercentRange::Within);
+    EXPECT_EQ(hop.resultTexts[7], "no");
+}
+
+TEST_F(Hop18GHz, EchoesTheInputsAsUsed)
+{
+    planning.dn1 = -400;
+    const LinkPlan hop = planner.plan(session.state(), planning, '.');
+    const std::vector<std::string> expected
+        = { "42", "0", "99.99", "1.3333333333333333", "1013.25", "15", "7.5", "-400", "", "", "" };
+    EXPECT_EQ(hop.inputTexts, expected);
+    // No multipath without sa; the named texts leave out what is empty.
+    const auto named = namedPlanTexts(hop);
+    EXPECT_TRUE(std::none_of(named.begin(), named.end(), [](const auto& p) { return p.first == "sa"; }));
+    EXPECT_TRUE(std::none_of(
+        named.begin(), named.end(), [](const auto& p) { return p.first == "multipath_outage_pct_worst_month"; }));
+    EXPECT_EQ(named.front(), (std::pair<std::string, std::string>("rain_rate", "42")));
+    EXPECT_EQ(named.back(), (std::pair<std::string, std::string>("clearance_f1_m", hop.resultTexts[10])));
+}
+
+TEST_F(Hop18GHz, NeverEchoesTheTextsOfAnEarlierRow)
+{
+    // The planner keeps the texts of the last inputs: they must follow
+    // every change of a value and of the separator.
+    EXPECT_EQ(planner.plan(session.state(), planning, ',').inputTexts[0], "42");
+    planning.rainRate = 10;
+    EXPECT_EQ(planner.plan(session.state(), planning, ',').inputTexts[0], "10");
+    EXPECT_EQ(planner.plan(session.state(), planning, ',').inputTexts[2], "99,99");
+    EXPECT_EQ(planner.plan(session.state(), planning, '.').inputTexts[2], "99.99");
+    planning.height1M = 120;
+    EXPECT_EQ(planner.plan(session.state(), planning, '.').inputTexts[9], "120");
+    planning.height1M.reset();
+    EXPECT_EQ(planner.plan(session.state(), planning, '.').inputTexts[9], "");
+}
+
+TEST_F(Hop18GHz, MultipathNeedsBothDn1AndSa)
+{
+    planning.dn1 = -400;
+    planning.sa = 10;
+    const LinkPlan hop = planner.plan(session.state(), planning, ',');
+    ASSERT_TRUE(hop.outputs && hop.outputs->multipathOutagePctWorstMonth);
+    EXPECT_EQ(hop.resultTexts.back(), planNumberText(*hop.outputs->multipathOutagePctWorstMonth, ','));
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* freq;
+    double availability;
+    const char* input;
+    const char* message;
+};
+
+const RefusalCase kRefusals[] = {
+    { "FrequencyBelowTheRainModel", "500", 99.99, "freq",
+        "freq 500 is outside 1000..1000000 MHz (1..1000 GHz, rain and gas models)" },
+    { "ObjectiveBelowTheMethod", "18000", 98, "availability", "availability 98 is outside 99..99.999 %" },
+    { "ObjectiveAboveTheMethod", "18000", 99.9999, "availability", "availability 99.9999 is outside 99..99.999 %" },
+};
+
+class PlanRefusal : public ::testing::TestWithParam<RefusalCase> { };
+
+TEST_P(PlanRefusal, NamesTheInputAndLeavesTheResultsBlank)
+{
+    const RefusalCase& c = GetParam();
+    LinkSession session('.');
+    session.runLink(linkInputs({ { "freq", c.freq }, { "dist", "12000" } }));
+    plan::PlanInputs planning;
+    planning.availabilityPct = c.availability;
+    LinkPlanner planner;
+    const LinkPlan hop = planner.plan(session.state(), planning, '.');
+    EXPECT_EQ(hop.failedInput, c.input);
+    EXPECT_EQ(hop.error, c.message);
+    EXPECT_FALSE(hop.outputs);
+    EXPECT_EQ(hop.resultTexts, std::vector<std::string>(design::outputColumns(design::kPlanColumns).size()));
+    EXPECT_EQ(hop.inputTexts.size(), kPlanInputCount);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, PlanRefusal, ::testing::ValuesIn(kRefusals), [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kestrano::linkplan
