@@ -5,6 +5,7 @@
 #include "csv_reader.h"
 #include "form_design.h"
 #include "header_note.h"
+#include "link_plan.h"
 #include "link_row.h"
 #include "link_session.h"
 #include "output_table.h"
@@ -95,6 +96,19 @@ ReportLink actionsLink(const cli::CommandLine& line, char decimalSeparator)
         });
     ReportLink link;
     link.link = LinkResult { session.columnValues(design::kLinkColumns), session.joinedErrors() };
+    if (line.plans()) {
+        // As kestrano-calc plans a single link: a link with an error is not planned.
+        const plan::PlanInputs planning = linkplan::readPlanTexts(line.planTextViews()).inputs;
+        linkplan::LinkPlanner planner;
+        linkplan::LinkPlan hop = session.errors().empty() ? planner.plan(session.state(), planning, decimalSeparator)
+                                                          : planner.unplanned(planning, decimalSeparator);
+        std::vector<std::string>& values = link.link.values;
+        values.insert(values.end(), hop.inputTexts.begin(), hop.inputTexts.end());
+        values.insert(values.end(), hop.resultTexts.begin(), hop.resultTexts.end());
+        if (!hop.error.empty())
+            link.link.error += (link.link.error.empty() ? "" : "; ") + hop.error;
+        link.planned = true;
+    }
     return link;
 }
 
@@ -120,6 +134,8 @@ LinksRead batchLinks(
     // The decimal mark kestrano-calc gives the same file.
     const char mark = !line.separator && reader.delimiter() == ';' ? ',' : decimalSeparator;
     const cli::CellReading reading = line.lenient ? cli::CellReading::Lenient : cli::CellReading::Strict;
+    const bool planned = columns.hasPlanColumn();
+    linkplan::LinkPlanner planner;
     std::vector<std::string_view> passedThrough(columns.passedThrough.size());
     cli::CsvRecord record;
     while (hasHeader && reader.next(record)) {
@@ -130,8 +146,16 @@ LinksRead batchLinks(
         ReportLink link;
         link.title = rowTitle(columns.passedThroughNames, passedThrough);
         link.decimalMark = mark;
-        if (record.problem.empty())
-            link.link = cli::computeRow(columns.inputsOf(record.cells), { record.firstLine, mark, reading, true });
+        link.planned = planned && record.problem.empty();
+        if (record.problem.empty()) {
+            const cli::RowPlanning plan { columns.planTextsOf(record.cells), &planner };
+            link.link = cli::computeRow(columns.inputsOf(record.cells),
+                { .line = record.firstLine,
+                    .decimalMark = mark,
+                    .reading = reading,
+                    .planning = planned ? &plan : nullptr,
+                    .dishesAsWindowShows = true });
+        }
         else {
             link.unreadable = true;
             link.link.error = "line " + std::to_string(record.firstLine) + ": " + record.problem;
@@ -151,6 +175,11 @@ LinksRead sweepLinks(const cli::CommandLine& line, char decimalSeparator, const 
         const auto& edit = std::get<cli::EditAction>(action);
         texts[design::inputIndex(*design::findInput(edit.control))] = edit.text;
     }
+    std::array<std::string, linkplan::kPlanInputCount> planTexts;
+    for (std::size_t i = 0; i < planTexts.size(); ++i)
+        planTexts[i] = line.planTexts[i].value_or("");
+    const bool planned = line.plans();
+    linkplan::LinkPlanner planner;
     const auto& sweeps = line.sweeps;
     const std::uint64_t inner = sweeps.size() > 1 ? sweeps[1].count : 1;
     LinksRead read;
@@ -158,22 +187,27 @@ LinksRead sweepLinks(const cli::CommandLine& line, char decimalSeparator, const 
         std::string title;
         for (std::size_t s = 0; s < sweeps.size(); ++s) {
             const std::uint64_t index = s == 0 ? row / inner : row % inner;
-            const std::string value = sweeps[s].valueText(index, decimalSeparator);
-            // A swept planning input names no field: it changes no text of the link.
+            std::string& text = sweeps[s].planning ? planTexts[sweeps[s].input] : texts[sweeps[s].input];
+            text = sweeps[s].valueText(index, decimalSeparator);
             const auto [name, unit] = sweeps[s].planning
                 ? std::pair(linkplan::planInputFields()[sweeps[s].input].name,
                     linkplan::planInputFields()[sweeps[s].input].unit)
                 : std::pair(design::inputFields()[sweeps[s].input].alias, design::inputFields()[sweeps[s].input].unit);
-            if (!sweeps[s].planning)
-                texts[sweeps[s].input] = value;
-            title += (s == 0 ? "" : ", ") + std::string(name) + " " + value + " " + std::string(unit);
+            title += (s == 0 ? "" : ", ") + std::string(name) + " " + text + " " + std::string(unit);
         }
         LinkInputs inputs;
         std::copy(texts.begin(), texts.end(), inputs.begin());
+        cli::RowPlanning plan { {}, &planner };
+        std::copy(planTexts.begin(), planTexts.end(), plan.texts.begin());
         ReportLink link;
         link.title = title;
         link.decimalMark = decimalSeparator;
-        link.link = cli::computeRow(inputs, { 0, decimalSeparator, cli::CellReading::Lenient, true });
+        link.planned = planned;
+        link.link = cli::computeRow(inputs,
+            { .decimalMark = decimalSeparator,
+                .reading = cli::CellReading::Lenient,
+                .planning = planned ? &plan : nullptr,
+                .dishesAsWindowShows = true });
         ++read.links;
         read.failed += link.link.error.empty() ? 0 : 1;
         if (!sink(link))
