@@ -1,5 +1,6 @@
 #include "form_design.h"
 #include "option_table.h"
+#include "plan_inputs.h"
 #include "report_command_line.h"
 
 namespace kestrano::report {
@@ -24,6 +25,7 @@ std::string reportUsageText()
                        "\n"
                        "Actions:\n"
                        "  FIELD=TEXT    make TEXT the whole text of an input field\n"
+                       "  NAME=NUMBER   a planning input (see Planning below); not a field\n"
                        "  dblclick      double click the obstacle field: put the obstacle at mid-path\n"
                        "\n"
                        "Input fields (control name, short alias, quantity and unit):\n";
@@ -32,6 +34,20 @@ std::string reportUsageText()
                  std::string_view("  "), field.quantity, std::string_view(", "), field.unit })
             text += part;
         text += '\n';
+    }
+    text += "\n"
+            "Planning: with any planning input (NAME=NUMBER, a batch column or --sweep\n"
+            "NAME=...) a page has a Planning section: the planning inputs as used, the\n"
+            "availability figures and the clearance at the obstacle as kestrano-calc's\n"
+            "planning columns give them, and in words whether the hop meets its objective\n"
+            "(\"meets 99.99 %\", or \"fails: 99.981 %\" with the availability it reaches).\n"
+            "The drawing then takes the k-factor, the antenna heights above sea level when\n"
+            "both are given, and marks the clearance the obstacle needs (bulge + 0.6 F1).\n"
+            "Planning inputs (name, unit, quantity, default):\n";
+    for (const linkplan::PlanInputField& field : linkplan::planInputFields()) {
+        text += "  " + std::string(field.name) + "  " + std::string(field.unit) + (field.unit.empty() ? "" : "  ")
+            + std::string(field.quantity);
+        text += field.defaultText.empty() ? "\n" : "; " + std::string(field.defaultText) + "\n";
     }
     text += '\n';
     text += cli::optionHelp(cli::optionsOf(cli::Program::Report));
@@ -46,7 +62,8 @@ std::string reportUsageText()
             "Examples:\n"
             "  kestrano-report -o hop.pdf freq=18000 dist=12000 dish1=60 dish2=60\n"
             "  kestrano-report -o hops.pdf --lang cs --separator=, --batch hops.csv\n"
-            "  kestrano-report -o hop.svg freq=80000 dist=3000 obstacle=500\n";
+            "  kestrano-report -o hop.svg freq=80000 dist=3000 obstacle=500\n"
+            "  kestrano-report -o hop.pdf freq=18000 dist=12000 dish1=60 dish2=60 rain_rate=42\n";
     return text;
 }
 

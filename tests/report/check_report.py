@@ -5,7 +5,7 @@ pdffonts, pdfinfo), against kestrano-calc's output for the same links.
     check_report.py CHECK --calc PATH --report PATH --work DIR
 
 CHECK is one of: values, fonts-and-pages, same-bytes, dates, svg, czech, sweep,
-io-faults, quiet.
+io-faults, quiet, planning.
 """
 import argparse
 import csv
@@ -201,6 +201,63 @@ def check_sweep(opts):
         raise Failure("the second page is not titled by its swept value")
 
 
+# Planned hops: an 18 GHz hop in a 42 mm/h region that fails 99.99 %, one
+# with larger dishes against 99.9 %, a 40 km hop under k = 2/3 with antenna
+# heights above sea level, an 80 GHz hop in heavy rain, and an objective
+# outside the method's range.
+PLANNED = (
+    "id;freq;dist;obstacle;dish1;dish2;rain_rate;polarization;availability;k_factor;height1_m;height2_m\n"
+    "P1;18000;12000;;60;60;42;;;;;\n"
+    "P2;18000;12000;;180;180;42;v;99,9;;;\n"
+    "P3;18000;40000;2000;120;120;;;;0,6666666666666666;320;280\n"
+    "P4;80000;3000;1200;60;60;60;v;;;250;262\n"
+    "P5;18000;12000;;60;60;42;;98;;;\n"
+)
+PLAN_COLUMNS = ["rain_rate", "polarization", "availability", "k_factor", "pressure_hpa", "temperature_c",
+                "water_vapour_g_m3", "dn1", "sa", "height1_m", "height2_m", "rain_specific_db_km",
+                "rain_effective_km", "rain_fade_db", "gas_db", "clear_sky_margin_db", "rain_outage_pct",
+                "availability_pct", "earth_bulge_m", "clearance_f1_60_m", "clearance_f1_m",
+                "multipath_outage_pct_worst_month"]
+
+
+def check_planning(opts):
+    """A planned hop's page holds every planning value kestrano-calc prints for
+    it and says in words whether the hop meets its objective."""
+    path = os.path.join(opts.work, "planned.csv")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(PLANNED)
+    pdf = report(opts, "planned.pdf", ["--separator=,", "--quiet", "--batch", path], expect=1)
+    rows = calc_rows(opts, path)
+    missing = [c for c in PLAN_COLUMNS + ["meets_objective"] if c not in rows[0]]
+    if missing:
+        raise Failure(f"kestrano-calc wrote no planning columns {missing}")
+    for number, row in enumerate(rows, start=1):
+        text = page_text(pdf, number)
+        for column in PLAN_COLUMNS:
+            if row[column] and row[column] not in text:
+                raise Failure(f"page {number}: planning value {column} {row[column]!r} missing")
+        verdict = {"yes": f"meets {row['availability']} %", "no": f"fails: {row['availability_pct']} %"}.get(
+            row["meets_objective"])
+        if verdict and verdict not in text:
+            raise Failure(f"page {number}: no verdict {verdict!r}")
+        if not verdict and ("meets " in text or "fails: " in text or row["error"] not in text):
+            raise Failure(f"page {number}: a plan that failed has a verdict, or not its error {row['error']!r}")
+    if "k = 2/3" not in page_text(pdf, 3) or "Height above sea level (m)" not in page_text(pdf, 3):
+        raise Failure("the 40 km hop is not drawn for k = 2/3 at its heights above sea level")
+    needed = rows[2]["clearance_f1_60_m"]
+    if f"needs {needed} m over its height on a map" not in " ".join(page_text(pdf, 3).split()):
+        raise Failure(f"the drawing does not say the obstacle needs {needed} m")
+    # A planning input on the command line plans a single link, a swept one each page.
+    single = report(opts, "single.pdf", ["freq=18000", "dist=12000", "rain_rate=42"], expect=0)
+    if "Planning" not in page_text(single, 1) or "fails: " not in page_text(single, 1):
+        raise Failure("a single link with a rain rate is not planned")
+    sweep = report(opts, "sweep.pdf", ["--sweep", "rain_rate=20:60:20", "freq=18000", "dist=12000"], expect=0)
+    if page_count(sweep) != 3 or "rain_rate 40 mm/h" not in page_text(sweep, 2):
+        raise Failure("a sweep of the rain rate does not give a planned page per value")
+    if "Rain rate R0.01" not in page_text(sweep, 2) or " 40 mm/h" not in page_text(sweep, 2):
+        raise Failure("the swept rain rate is not among the planning inputs of its page")
+
+
 # Broken inputs and outputs: (case, bash snippet, exit status, the one line
 # on standard error). The snippets find kestrano-report in $R and a scratch
 # directory in $W, which holds hops.csv, a directory dir and full.pdf, a
@@ -289,6 +346,7 @@ CHECKS = {
     "sweep": check_sweep,
     "io-faults": check_io_faults,
     "quiet": check_quiet,
+    "planning": check_planning,
 }
 
 
