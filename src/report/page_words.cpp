@@ -45,7 +45,7 @@ const PageWords& pageWords(Language language)
         .obstacle = "Obstacle: highest top that keeps 60 % of the first zone clear",
         .bulgeShort = "bulge ",
         .neededClearance = "needs ",
-        .neededClearanceWhy = " over its height on a map (bulge + 0.6 F1)",
+        .neededClearanceWhy = " over its height on a map (bulge + ",
         .assumedHeights = "Antenna heights not given: drawn where the line of sight clears the earth by the "
                           "first Fresnel zone.",
         .noDrawing = "No drawing: the calculation stopped before it reached the path.",
@@ -83,7 +83,7 @@ const PageWords& pageWords(Language language)
         .obstacle = "Překážka: nejvyšší vrchol, který nechá 60 % první zóny volných",
         .bulgeShort = "vyklenutí ",
         .neededClearance = "potřebuje ",
-        .neededClearanceWhy = " nad jeho výškou z mapy (vyklenutí + 0,6 F1)",
+        .neededClearanceWhy = " nad jeho výškou z mapy (vyklenutí + ",
         .assumedHeights = "Výšky antén nezadány: kresleny tak, aby přímá viditelnost míjela Zemi o první "
                           "Fresnelovu zónu.",
         .noDrawing = "Bez nákresu: výpočet se zastavil dřív, než došel k trase.",

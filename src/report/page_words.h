@@ -42,7 +42,7 @@ struct PageWords {
     std::string_view obstacle;
     std::string_view bulgeShort; ///< "bulge 0.235 m" beside the obstacle
     std::string_view neededClearance; ///< "needs 10.62 m over its height on a map (bulge + 0.6 F1)"
-    std::string_view neededClearanceWhy;
+    std::string_view neededClearanceWhy; ///< followed by "0.6 F1)"
     std::string_view assumedHeights;
     std::string_view noDrawing;
     std::string_view page; ///< "Page 2 of 7"

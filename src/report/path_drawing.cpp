@@ -274,14 +274,15 @@ void drawPath(QPainter& painter, const QRectF& area, const PathGeometry& path, c
     const double dimX = map.x(at + side * halfWidth) + side * units.mm(2);
     dimension(painter, dimX, map.y(peak), map.y(lineOfSightM(path, masts, at)), units);
     painter.setPen(Qt::black);
-    const QString clearance = QStringLiteral("0") + QChar::fromLatin1(decimalSeparator) + QStringLiteral("6 F1 = ")
-        + number(0.6 * fresnelRadiusM(path, at), decimalSeparator) + QStringLiteral(" m");
+    const QString sixtyF1 = QStringLiteral("0") + QChar::fromLatin1(decimalSeparator) + QStringLiteral("6 F1");
+    const QString clearance = sixtyF1 + QStringLiteral(" = ") + number(0.6 * fresnelRadiusM(path, at), decimalSeparator)
+        + QStringLiteral(" m");
     // A planned hop names the bulge and the clearance it needs as the plan computed them.
     const QString bulge = qText(words.bulgeShort)
         + (path.bulgeM.empty() ? number(base, decimalSeparator) : qText(path.bulgeM)) + QStringLiteral(" m");
     const QString needed = path.neededClearanceM.empty() ? QString()
                                                          : qText(words.neededClearance) + qText(path.neededClearanceM)
-            + QStringLiteral(" m") + qText(words.neededClearanceWhy);
+            + QStringLiteral(" m") + qText(words.neededClearanceWhy) + sixtyF1 + QStringLiteral(")");
     // Each label on a white ground of its own width, beside the dimension line.
     const auto label = [&](const QString& text, double centreY) {
         const double width = labels.horizontalAdvance(text) + units.mm(1);
