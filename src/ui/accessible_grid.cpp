@@ -119,10 +119,60 @@ private:
     int m_column;
 };
 
+// What cellAt() answers for a row or column outside the table. Qt's AT-SPI
+// bridge asks cellAt() for any row and column a client sends and uses the
+// answer without checking it, so a null cell would crash the program; this
+// one is no cell at all: invalid (the bridge sends a null reference for it),
+// spanning nothing, never selected, without headers.
+class NoCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    explicit NoCellAccessible(QAccessibleInterface* table)
+        : m_table(table)
+    {
+    }
+
+    bool isValid() const override { return false; }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text) const override { return {}; }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::NoRole; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return -1; }
+    int rowIndex() const override { return -1; }
+    int columnExtent() const override { return 0; }
+    int rowExtent() const override { return 0; }
+    QAccessibleInterface* table() const override { return m_table; }
+
+private:
+    QAccessibleInterface* m_table;
+};
+
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit GridAccessible(StringGrid* grid)
         : QAccessibleWidget(grid, QAccessible::Table)
+        , m_noCell(this)
     {
     }
 
@@ -176,8 +226,14 @@ public:
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
-    /// A radius, by data row and column: the headers are not data.
-    QAccessibleInterface* cellAt(int row, int column) const override { return cellInGrid(row + 1, column + 1); }
+    /// A radius, by data row and column: the headers are not data. Outside
+    /// the radii, no cell (never null, see NoCellAccessible).
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+            return const_cast<NoCellAccessible*>(&m_noCell);
+        return cellInGrid(row + 1, column + 1);
+    }
 
     /// Any cell, headers included, by the grid's own row and column.
     QAccessibleInterface* cellInGrid(int row, int column) const
@@ -222,6 +278,7 @@ public:
 
 private:
     mutable std::array<QAccessible::Id, kRows * kColumns> m_ids {};
+    NoCellAccessible m_noCell;
 };
 
 QAccessibleInterface* GridCellAccessible::parent() const

@@ -21,20 +21,28 @@ namespace kestrano {
 
 namespace {
 
-class InputComboBoxAccessible : public QAccessibleWidget {
+// The combo box also reads as the text in its box, so that a screen reader's
+// review of the window, which reads a combo box as a whole, finds its value
+// and not only its name.
+class InputComboBoxAccessible : public ReadOnlyTextAccessible {
 public:
     explicit InputComboBoxAccessible(InputComboBox* box)
-        : QAccessibleWidget(box, QAccessible::ComboBox)
+        : ReadOnlyTextAccessible(box, QAccessible::ComboBox)
     {
     }
 
     InputComboBox* box() const { return static_cast<InputComboBox*>(widget()); }
+    QString shownText() const override { return box()->text(); }
 
-    QString text(QAccessible::Text kind) const override
+    QRect characterRect(int offset) const override
     {
-        if (kind == QAccessible::Value)
-            return box()->text();
-        return QAccessibleWidget::text(kind);
+        QAccessibleInterface* edit = child(1);
+        return edit != nullptr ? edit->textInterface()->characterRect(offset) : QRect();
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        QAccessibleInterface* edit = child(1);
+        return edit != nullptr ? edit->textInterface()->offsetAtPoint(point) : -1;
     }
 
     // The dropped list, then the text box.
@@ -119,6 +127,7 @@ public:
 
     // Asked each time: a label is read before it has its control name.
     QAccessible::Role role() const override { return captionRole(label()); }
+    bool showsResult() const override { return role() == QAccessible::EditableText; }
 
     QAccessible::State state() const override
     {

@@ -16,11 +16,6 @@ QString spokenFieldName(QString caption, int station, const QString& unit)
     return parts.join(QStringLiteral(", "));
 }
 
-QString spokenResultChange(const QString& name, const QString& value)
-{
-    return name + QStringLiteral(", ") + value;
-}
-
 QString spokenErrorContext(const QString& fieldName)
 {
     const QString consequence = QCoreApplication::translate("Form1", "výsledky za místem chyby zůstaly beze změny");

@@ -15,9 +15,6 @@ namespace kestrano {
 //   English: "Dish diam.", 1, "cm" -> "Dish diam., antenna 1, cm"
 QString spokenFieldName(QString caption, int station, const QString& unit);
 
-/// What is said when a result changes while it has the focus: its name and new value.
-QString spokenResultChange(const QString& name, const QString& value);
-
 /// The error box's description: the field being edited when the error arose,
 /// and that results after the failing step keep their earlier values.
 QString spokenErrorContext(const QString& fieldName);

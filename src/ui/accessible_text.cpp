@@ -1,5 +1,7 @@
 #include "accessible_text.h"
 
+#include "shown_number.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
 
@@ -42,6 +44,7 @@ public:
 
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
     QString shownText() const override { return edit()->text(); }
+    bool showsResult() const override { return true; }
 
     QAccessible::State state() const override
     {
@@ -154,7 +157,15 @@ void* ReadOnlyTextAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::ValueInterface && showsResult())
+        return static_cast<QAccessibleValueInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
+}
+
+QVariant ReadOnlyTextAccessible::currentValue() const
+{
+    const std::optional<double> number = shownNumber(shownText());
+    return number ? QVariant(*number) : QVariant();
 }
 
 QString ReadOnlyTextAccessible::text(QAccessible::Text kind) const

@@ -1,12 +1,10 @@
 #include "assistive_stops.h"
 
-#include "accessible_names.h"
 #include "output_box.h"
 #include "pb_label.h"
 #include "window_fields.h"
 #include "window_layout.h"
 
-#include <QEvent>
 #include <QLineEdit>
 
 namespace kestrano {
@@ -21,13 +19,10 @@ AssistiveStops::AssistiveStops(const WindowFields& fields, QObject* parent)
         if (stop == nullptr)
             continue;
         m_stops << stop;
-        stop->installEventFilter(this);
         if (auto* edit = qobject_cast<OutputBox*>(stop))
-            connect(edit, &QLineEdit::textChanged, this,
-                [this, edit](const QString& value) { announceIfFocused(edit, value); });
+            connect(edit, &QLineEdit::textChanged, this, [this, edit] { announceIfFocused(edit); });
         else if (auto* label = qobject_cast<TPBLabel*>(stop))
-            connect(label, &TPBLabel::captionChanged, this,
-                [this, label](const QString& value) { announceIfFocused(label, value); });
+            connect(label, &TPBLabel::captionChanged, this, [this, label] { announceIfFocused(label); });
     }
     QAccessible::installActivationObserver(this);
     accessibilityActiveChanged(QAccessible::isActive());
@@ -56,26 +51,15 @@ void AssistiveStops::accessibilityActiveChanged(bool active)
     }
 }
 
-void AssistiveStops::announceIfFocused(QWidget* result, const QString& value)
+void AssistiveStops::announceIfFocused(QWidget* result)
 {
     if (!m_active || !result->hasFocus())
         return;
-    if (!m_descriptions.contains(result))
-        m_descriptions.insert(result, result->accessibleDescription());
-    result->setAccessibleDescription(spokenResultChange(result->accessibleName(), value));
-}
-
-// Once the focus leaves, a result's description is its own again.
-bool AssistiveStops::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        auto* stop = static_cast<QWidget*>(watched);
-        if (const auto own = m_descriptions.find(stop); own != m_descriptions.end()) {
-            stop->setAccessibleDescription(*own);
-            m_descriptions.erase(own);
-        }
-    }
-    return QObject::eventFilter(watched, event);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(result);
+    if (accessible == nullptr || accessible->valueInterface() == nullptr)
+        return;
+    QAccessibleValueChangeEvent changed(result, accessible->valueInterface()->currentValue());
+    QAccessible::updateAccessibility(&changed);
 }
 
 } // namespace kestrano

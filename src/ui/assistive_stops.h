@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAccessible>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -16,9 +15,11 @@ class WindowFields;
 // results become keyboard stops after the designed ones: the output boxes
 // are enabled (still read-only, still drawn as designed), the computed
 // figures and the two hyperlinks take the focus, and Enter or Space opens a
-// focused hyperlink. A result that changes while it has the focus says its
-// name and new value through its description, which a screen reader speaks
-// for the focused object. Without an assistive technology nothing changes.
+// focused hyperlink. A result that changes while it has the focus raises a
+// value-change event, on which a screen reader says the focused result
+// again, name and new value. (A changed name or description would not do:
+// Qt's bridge sends the object where Orca expects the new text.) Without an
+// assistive technology nothing changes.
 class AssistiveStops : public QObject, public QAccessible::ActivationObserver {
     Q_OBJECT
 public:
@@ -27,14 +28,10 @@ public:
 
     void accessibilityActiveChanged(bool active) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void announceIfFocused(QWidget* result, const QString& value);
+    void announceIfFocused(QWidget* result);
 
     QList<QPointer<QWidget>> m_stops;
-    QHash<const QWidget*, QString> m_descriptions; ///< each stop's own, while a change is being told
     QPointer<QWidget> m_lastDesigned;
     bool m_active = false;
 };

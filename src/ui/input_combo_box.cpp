@@ -1,5 +1,6 @@
 #include "input_combo_box.h"
 
+#include "quiet_selection_change.h"
 #include "window_layout.h"
 
 #include <QAccessible>
@@ -54,6 +55,18 @@ void ComboLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
     QLineEdit::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         emit doubleClicked();
+}
+
+void ComboLineEdit::focusInEvent(QFocusEvent* event)
+{
+    const QuietSelectionChange quiet(this);
+    QLineEdit::focusInEvent(event);
+}
+
+void ComboLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    const QuietSelectionChange quiet(this);
+    QLineEdit::focusOutEvent(event);
 }
 
 InputComboBox::InputComboBox(std::span<const std::string_view> items, int itemHeight, QWidget* parent)

@@ -10,7 +10,9 @@
 namespace kestrano {
 
 /// The text box of an input combo box; reports double clicks after its own
-/// handling of them (which selects a word).
+/// handling of them (which selects a word). Selecting its text as Tab enters
+/// it and dropping the selection as the focus leaves are not told to a
+/// screen reader (QuietSelectionChange).
 class ComboLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -21,6 +23,8 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 // An editable combo box with a preset list, as the window's inputs need it:

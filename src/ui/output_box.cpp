@@ -1,5 +1,7 @@
 #include "output_box.h"
 
+#include "quiet_selection_change.h"
+
 namespace kestrano {
 
 OutputBox::OutputBox(QWidget* parent)
@@ -8,6 +10,18 @@ OutputBox::OutputBox(QWidget* parent)
     setEnabled(false);
     setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void OutputBox::focusInEvent(QFocusEvent* event)
+{
+    const QuietSelectionChange quiet(this);
+    QLineEdit::focusInEvent(event);
+}
+
+void OutputBox::focusOutEvent(QFocusEvent* event)
+{
+    const QuietSelectionChange quiet(this);
+    QLineEdit::focusOutEvent(event);
 }
 
 } // namespace kestrano

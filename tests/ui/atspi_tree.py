@@ -112,6 +112,9 @@ def check_tree(Atspi, app, w):
                 faults.append(f"the text box of {name!r} is not named so")
                 continue
             holder = boxes[0]
+            # A review of the window reads the combo box as a whole.
+            if reader.text(field) != value:
+                faults.append(f"the combo box {name!r} reads {reader.text(field)!r}, shows {value!r}")
         if reader.text(holder) != value:
             faults.append(f"{name!r} reads {reader.text(holder)!r}, shows {value!r}")
         states = reader.states(holder)
@@ -170,6 +173,58 @@ def check_focus(Atspi, app, w):
     return []
 
 
+def check_table_bounds(Atspi, app, program):
+    """The grid's table requests with rows, columns and child indexes outside
+    the table are answered with nothing (or refused), never with a cell, and
+    never end the program."""
+    grid = [a for a in walk(app) if a.get_role_name() == "table"]
+    if len(grid) != 1:
+        return ["no table to ask"]
+    table = grid[0]
+    T = Atspi.Table
+    outside = [(-1, 0), (0, -1), (1, 0), (0, 4), (1, 4), (1000, 1000), (-1000, 2)]
+    indexes = [-1, 10, 11, 1000]
+    requests = [(f"{name}{args}", getattr(T, name), args)
+                for name in ("get_accessible_at", "get_index_at", "get_row_extent_at", "get_column_extent_at",
+                             "is_selected")
+                for args in outside]
+    requests += [(f"{name}({i})", getattr(T, name), (i,))
+                 for name in ("get_row_at_index", "get_column_at_index", "get_row_column_extents_at_index")
+                 for i in indexes]
+    requests += [(f"{name}({i})", getattr(T, name), (i,))
+                 for name in ("get_row_header", "get_row_description", "is_row_selected")
+                 for i in (-1, 1, 1000)]
+    requests += [(f"{name}({i})", getattr(T, name), (i,))
+                 for name in ("get_column_header", "get_column_description", "is_column_selected")
+                 for i in (-1, 4, 1000)]
+    faults = []
+    for asked, request, args in requests:
+        try:
+            answer = request(table, *args)
+        except Exception:  # refused: an error reply is a fair answer
+            answer = None
+        try:
+            T.get_n_rows(table)
+        except Exception as error:  # no answer: the program is gone or hangs
+            try:
+                program.wait(5)
+            except subprocess.TimeoutExpired:
+                pass
+            return faults + [f"the program stopped answering at {asked} ({error}; status {program.poll()})"]
+        if isinstance(answer, Atspi.Accessible):
+            faults.append(f"{asked} gives the object {answer.get_role_name()} {answer.get_name()!r}")
+        elif isinstance(answer, bool) and answer:
+            faults.append(f"{asked} gives True")
+        elif isinstance(answer, int) and not isinstance(answer, bool) and answer > 0:
+            faults.append(f"{asked} gives {answer}")
+        elif isinstance(answer, str) and answer:
+            faults.append(f"{asked} gives {answer!r}")
+    # Still answering, and still right, after all of them.
+    if T.get_accessible_at(table, 0, 3).get_name() != "9.562":
+        faults.append("after the requests outside the table, its last radius no longer reads 9.562")
+    return faults
+
+
 def check_text_requests(Atspi, app):
     """Every text box answers every boundary request at every offset, and
     offsets outside its text, at once and consistently with its text."""
@@ -178,8 +233,8 @@ def check_text_requests(Atspi, app):
     boundaries = [B.CHAR, B.WORD_START, B.WORD_END, B.SENTENCE_START, B.SENTENCE_END, B.LINE_START, B.LINE_END]
     requests = [("at", Atspi.Text.get_text_at_offset), ("before", Atspi.Text.get_text_before_offset),
                 ("after", Atspi.Text.get_text_after_offset)]
-    boxes = [a for a in walk(app) if a.get_role_name() == "text"]
-    if len(boxes) < 17:  # eleven inputs, six outputs
+    boxes = [a for a in walk(app) if a.get_role_name() in ("text", "combo box")]
+    if len(boxes) < 28:  # eleven inputs and their text boxes, six outputs
         return [f"only {len(boxes)} text boxes to ask"]
     faults = []
     started = time.monotonic()
@@ -238,16 +293,18 @@ def main():
             except Skip as reason:
                 print(f"SKIP: {reason}")
                 return SKIPPED
-            faults = check_tree(Atspi, app, words) + check_focus(Atspi, app, words)
+            faults = check_tree(Atspi, app, words) + check_focus(Atspi, app, words) \
+                + check_table_bounds(Atspi, app, program)
             # Last, as a program that hangs in a text request answers nothing more.
-            faults += check_text_requests(Atspi, app)
+            if program.poll() is None:
+                faults += check_text_requests(Atspi, app)
     finally:
         processes.end()
     for fault in faults:
         print("FAIL: " + fault)
     if not faults:
-        print(f"PASS: {len(fields(words))} fields, the hyperlink, the grid, the focus and every text request read as "
-              "designed")
+        print(f"PASS: {len(fields(words))} fields, the hyperlink, the grid (asked inside and outside), the focus and "
+              "every text request read as designed")
     return 1 if faults else 0
 
 

@@ -6,12 +6,18 @@
 
 #include "error_box.h"
 #include "input_combo_box.h"
+#include "shown_number.h"
 #include "window_driver.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+
+#include <array>
 
 using namespace kestrano;
 using namespace kestrano::test;
@@ -56,6 +62,11 @@ private slots:
     void eirpNameFollowsItsComputedUnit();
     void outputBoxesAreReadOnlyAndDisabled();
     void onlyTheFocusedObjectClaimsFocus();
+    void tabSelectsTextForTheEyeOnly();
+    void resultsHaveTheNumberTheyShowAsValue_data();
+    void resultsHaveTheNumberTheyShowAsValue();
+    void shownNumberReadsTheLeadingNumber_data();
+    void shownNumberReadsTheLeadingNumber();
     void gridExposesEveryCellWithItsHeaders();
     void hyperlinksAreLinksThatCanBeActivated();
     void errorBoxIsAModalAlert();
@@ -120,6 +131,11 @@ void Accessibility::fieldsSayWhatTheyAreAndShowTheirValue()
         QVERIFY(text != nullptr);
         QCOMPARE(text->text(QAccessible::Name), name);
         QCOMPARE(field->indexOfChild(text), 1);
+        // A review of the window reads the combo box whole: its text too.
+        QAccessibleTextInterface* whole = field->textInterface();
+        QVERIFY(whole != nullptr);
+        QCOMPARE(whole->text(0, whole->characterCount()), value);
+        QCOMPARE(whole->characterRect(0), text->textInterface()->characterRect(0));
     }
     QAccessibleTextInterface* characters = text->textInterface();
     QVERIFY(characters != nullptr);
@@ -178,6 +194,81 @@ void Accessibility::onlyTheFocusedObjectClaimsFocus()
     QCOMPARE(focusClaims(driver.window()), (QStringList { "Fresnelova zóna=", "4,781=4,781" }));
 }
 
+// Tab selects the whole text of the box it enters and leaving drops the
+// selection, as designed, though a screen reader is no longer told of those
+// two selections (Qt tells the bridge nothing offscreen, so that half is
+// checked with Orca by orca_speech.py).
+void Accessibility::tabSelectsTextForTheEyeOnly()
+{
+    WindowDriver driver;
+    QComboBox* distance = driver.combo("ComboBoxD");
+    QComboBox* rain = driver.combo("ComboBoxdBkm");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(distance->lineEdit()->selectedText(), QStringLiteral("5000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!distance->lineEdit()->hasSelectedText());
+    QCOMPARE(rain->lineEdit()->selectedText(), QStringLiteral("0"));
+}
+
+void Accessibility::resultsHaveTheNumberTheyShowAsValue_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QVariant>("value"); // none: no value interface
+    QTest::newRow("output box") << "EditLoss" << QVariant(126.8);
+    QTest::newRow("negative output") << "EditRxLevel" << QVariant(-50.84);
+    QTest::newRow("figure with a unit") << "LabelTowerDev" << QVariant(3.84);
+    QTest::newRow("figure in V/m") << "LabelIntenzity" << QVariant(0.00309);
+    QTest::newRow("input") << "ComboBoxF" << QVariant();
+    QTest::newRow("caption") << "Label1" << QVariant();
+    QTest::newRow("hyperlink") << "UrlLabel2" << QVariant();
+}
+
+// A result's value is the number it shows: a screen reader says the focused
+// result again when that value changes (AssistiveStops raises the event).
+void Accessibility::resultsHaveTheNumberTheyShowAsValue()
+{
+    QFETCH(QString, control);
+    QFETCH(QVariant, value);
+    WindowDriver driver;
+    QAccessibleValueInterface* number = accessibleOf(driver, control.toStdString())->valueInterface();
+    if (!value.isValid()) {
+        QVERIFY(number == nullptr);
+        return;
+    }
+    QVERIFY(number != nullptr);
+    QCOMPARE(number->currentValue().toDouble(), value.toDouble());
+    QCOMPARE(number->minimumValue(), number->currentValue());
+    QCOMPARE(number->maximumValue(), number->currentValue());
+    number->setCurrentValue(1.0);
+    QCOMPARE(number->currentValue().toDouble(), value.toDouble());
+}
+
+void Accessibility::shownNumberReadsTheLeadingNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("number");
+    QTest::newRow("comma") << "126,8" << QVariant(126.8);
+    QTest::newRow("point") << "-50.84" << QVariant(-50.84);
+    QTest::newRow("unit after") << "3,84cm" << QVariant(3.84);
+    QTest::newRow("exponent") << "1,2E-5" << QVariant(1.2e-5);
+    QTest::newRow("no digit before the comma") << "-,5" << QVariant(-0.5);
+    QTest::newRow("second point ends it") << "12.5.3" << QVariant(12.5);
+    QTest::newRow("exponent without digits") << "7e" << QVariant(7.0);
+    QTest::newRow("empty") << "" << QVariant();
+    QTest::newRow("word") << "INF" << QVariant();
+    QTest::newRow("sign alone") << "-" << QVariant();
+}
+
+void Accessibility::shownNumberReadsTheLeadingNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(QVariant, number);
+    const std::optional<double> read = shownNumber(text);
+    QCOMPARE(read.has_value(), number.isValid());
+    if (read)
+        QCOMPARE(*read, number.toDouble());
+}
+
 // The grid's ten cells are its children, headers included; as a table it
 // holds one row of four radii, each with its zone number as column header
 // and "Poloměr" as row header.
@@ -211,8 +302,20 @@ void Accessibility::gridExposesEveryCellWithItsHeaders()
         QCOMPARE(table->columnDescription(column), QString::number(column + 1));
     }
     QCOMPARE(table->rowDescription(0), QStringLiteral("Poloměr"));
-    QVERIFY(table->cellAt(1, 0) == nullptr);
-    QVERIFY(table->cellAt(0, 4) == nullptr);
+    // Qt's AT-SPI bridge uses whatever cellAt() gives for the row and column
+    // a client asks, so outside the radii it gives an invalid cell, not null.
+    const std::array<std::pair<int, int>, 6> outside { { { 1, 0 }, { 0, 4 }, { -1, 0 }, { 0, -1 }, { -1, -1 },
+        { 99, 99 } } };
+    for (const auto& [row, column] : outside) {
+        const QByteArray where = QByteArray::number(row) + ", " + QByteArray::number(column);
+        QAccessibleInterface* none = table->cellAt(row, column);
+        QVERIFY2(none != nullptr && !none->isValid(), where);
+        QCOMPARE(grid->indexOfChild(none), -1);
+        QAccessibleTableCellInterface* cell = none->tableCellInterface();
+        QVERIFY2(cell != nullptr, where);
+        QVERIFY2(cell->rowExtent() == 0 && cell->columnExtent() == 0 && !cell->isSelected(), where);
+        QVERIFY2(cell->rowHeaderCells().isEmpty() && cell->columnHeaderCells().isEmpty(), where);
+    }
     QVERIFY(grid->child(1)->tableCellInterface()->columnHeaderCells().isEmpty());
     QVERIFY(grid->text(QAccessible::Description).endsWith(QStringLiteral(", m")));
     QVERIFY(table->cellAt(0, 0)->rect().intersects(QRect(grid->rect())));
