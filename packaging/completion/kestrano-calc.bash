@@ -16,7 +16,7 @@ _kestrano_calc_words()
         section == "Input" && /^  [A-Za-z]/ { print $1 "="; print $2 "=" }
         section == "Planning inputs" && /^  [a-z]/ { print $1 "=" }
         section == "Options:" && /^  -/ {
-            word = $1
+            word = $1 ~ /,$/ ? $2 : $1 # "-o, --output FILE": the long name
             sub(/=.*/, "=", word)
             print word
         }'
@@ -29,9 +29,11 @@ _kestrano_calc_value_name()
     "$1" --help 2>/dev/null | awk -v option="$2" '
         /^[A-Z][^:]*:/ { section = $1 }
         section == "Options:" && /^  -/ {
-            split($1, parts, "=")
+            long = $1 ~ /,$/ ? 2 : 1 # "-o, --output FILE": the long name is second
+            split($long, parts, "=")
             # A value name is in capitals; an option without one has its help there.
-            if (parts[1] == option) { print (parts[2] != "" ? parts[2] : ($2 ~ /^[A-Z]/ ? $2 : "")); exit }
+            value = $(long + 1)
+            if (parts[1] == option) { print (parts[2] != "" ? parts[2] : (value ~ /^[A-Z]/ ? value : "")); exit }
         }'
 }
 

@@ -8,16 +8,12 @@
 
 namespace kestrano::cli {
 
-namespace {
-
-/// Whether the file begins with the byte-order mark of UTF-16, either order.
-bool isUtf16(const CsvRecord& header)
+std::string_view encodingProblem(const CsvRecord& header)
 {
-    return !header.cells.empty()
+    const bool utf16 = !header.cells.empty()
         && (header.cells.front().starts_with("\xFF\xFE") || header.cells.front().starts_with("\xFE\xFF"));
+    return utf16 ? "the file is UTF-16 text; save it as UTF-8 (in a spreadsheet: CSV UTF-8) and try again" : "";
 }
-
-} // namespace
 
 BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostream& out, std::ostream& err)
 {
@@ -28,8 +24,8 @@ BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostrea
     // (a file still being written, a shell redirect that read nothing).
     if (!hasHeader && !options.quiet)
         err << "kestrano-calc: note: the input is empty: no header and no rows\n";
-    if (hasHeader && isUtf16(header)) {
-        err << "kestrano-calc: the file is UTF-16 text; save it as UTF-8 (in a spreadsheet: CSV UTF-8) and try again\n";
+    if (const std::string_view problem = encodingProblem(header); hasHeader && !problem.empty()) {
+        err << "kestrano-calc: " << problem << '\n';
         return BatchOutcome::UnusableHeader;
     }
     const HeaderMapping mapping = mapHeader(header.cells, options.strict);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "batch_output.h"
+#include "csv_reader.h"
 #include "link_row.h"
 
 #include <cstdint>
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 namespace kestrano::cli {
 
@@ -25,6 +27,10 @@ struct BatchOptions {
 
 /// What a batch or sweep came to.
 enum class BatchOutcome { AllRowsRan, SomeRowFailed, UnusableHeader };
+
+/// Why a batch file whose header begins with the byte-order mark of UTF-16
+/// (either order) cannot be read; "" for any other header.
+std::string_view encodingProblem(const CsvRecord& header);
 
 // Computes one link per data row of a CSV file (see computeRow and
 // mapHeader) and writes one output row per input row, in input order: CSV

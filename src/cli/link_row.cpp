@@ -134,7 +134,7 @@ LinkResult computeRow(const LinkInputs& cells, const RowContext& context)
     }
     const auto fields = design::inputFields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (isDish(fields[i]))
+        if (isDish(fields[i]) && !context.dishesAsWindowShows)
             link.values[i] = given[i];
         link.values[i] = withDecimalMark(link.values[i], context.decimalMark);
     }

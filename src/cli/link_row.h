@@ -28,6 +28,9 @@ struct RowContext {
     char decimalMark = ','; ///< of the results and of the echoed inputs
     CellReading reading = CellReading::Lenient;
     const RowPlanning* planning = nullptr; ///< given: the hop is planned too
+    /// A row that is shown but never read back (a report's page): a dish
+    /// not given shows the diameter the window derives from the gain.
+    bool dishesAsWindowShows = false;
 };
 
 // One link as an output row: computeLink, with the rules that let the row be
@@ -41,7 +44,8 @@ struct RowContext {
 //   the path length), so that reading it back runs the same steps.
 // - A row that succeeds shows its inputs as the window shows them after the
 //   row, except the dishes: the one given as given, one not given empty (the
-//   window's diameter would, read back, override the gain).
+//   window's diameter would, read back, override the gain), unless
+//   `dishesAsWindowShows`.
 // - An echoed input that is a strict number carries `decimalMark`.
 // - With `planning`, the planning inputs as used and the plan's figures
 //   follow the link's columns (linkplan::LinkPlanner); its cells are read

@@ -38,7 +38,8 @@ const std::vector<OptionSpec>& allOptions()
             .needsOneOf = { "--batch" },
             .help = "with --batch: read each cell as the window reads typed text\n"
                     "(\"8 km\" as 8, \"abc\" as 0) instead of refusing a cell that\n"
-                    "is not a number" },
+                    "is not a number",
+            .programs = kCalcAndReport },
         { .name = "--sweep",
             .valueName = "FIELD=START:STOP:STEP",
             .repeatable = true,
@@ -56,7 +57,8 @@ const std::vector<OptionSpec>& allOptions()
         { .name = "--quiet",
             .needsOneOf = { "--batch", "--sweep" },
             .help = "with --batch or --sweep: no notes on standard error (errors\n"
-                    "are still written)" },
+                    "are still written)",
+            .programs = kCalcAndReport },
         { .name = "--output",
             .shortName = "-o",
             .valueName = "FILE",
@@ -95,6 +97,10 @@ std::string optionHelp(std::span<const OptionSpec* const> options)
     std::string text = "Options:\n";
     for (const OptionSpec* option : options) {
         std::string entry = "  ";
+        if (!option->shortName.empty()) {
+            entry += option->shortName;
+            entry += ", ";
+        }
         entry += option->name;
         if (option->takesValue()) {
             entry += option->helpShowsEquals ? '=' : ' ';

@@ -39,8 +39,10 @@ struct OptionSpec {
 /// Every option of `program`, in the order --help lists them.
 std::vector<const OptionSpec*> optionsOf(Program program);
 
-/// The "Options:" section of --help for these options:
+/// The "Options:" section of --help for these options, each with its short
+/// name first when it has one:
 ///   "  --batch FILE  compute one link per row ...\n"
+///   "  -h, --help    show this text\n"
 std::string optionHelp(std::span<const OptionSpec* const> options);
 
 } // namespace kestrano::cli

@@ -1,13 +1,26 @@
+#include "input_file.h"
+#include "output_sink.h"
 #include "report_program.h"
+#include "runtime_dir_notice.h"
 
 #include <QGuiApplication>
 #include <QHashSeed>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <iostream>
 
 int main(int argc, char** argv)
 {
+    // Standard input and output through checked reads and writes, as in
+    // kestrano-calc: a broken one ends the run with status 3. Taken before
+    // Qt opens anything, so that a closed one is seen as closed rather than
+    // as a descriptor Qt has opened in its place.
+    kestrano::cli::InputFile input(STDIN_FILENO, "standard input");
+    std::istream in(&input);
+    kestrano::cli::OutputSink output(STDOUT_FILENO, "standard output");
+    std::ostream out(&output);
     // The report needs fonts and a painter, never a screen: it runs the same
     // on a desktop, over ssh and in a build without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -15,11 +28,12 @@ int main(int argc, char** argv)
     // differs from run to run would reorder them, and the same input must
     // give the same bytes.
     QHashSeed::setDeterministicGlobalSeed();
+    kestrano::report::silenceRuntimeDirNotice();
     // The arguments before Qt takes its own out of them.
     const std::vector<std::string> args(argv + 1, argv + argc);
     QGuiApplication application(argc, argv);
     kestrano::report::ReportEnvironment environment;
-    environment.standardInput = &std::cin;
+    environment.standardInput = &in;
     environment.sourceDateEpoch = std::getenv("SOURCE_DATE_EPOCH");
-    return kestrano::report::runReport(args, std::cout, std::cerr, environment);
+    return kestrano::report::runReport(args, out, std::cerr, environment);
 }

@@ -4,6 +4,8 @@
 #include "form_design.h"
 #include "output_table.h"
 #include "path_geometry.h"
+#include "plan_inputs.h"
+#include "strict_number.h"
 
 #include <algorithm>
 #include <array>
@@ -112,6 +114,8 @@ public:
     /// window's placeholder in it.
     bool reached(const design::OutputQuantity& quantity) const
     {
+        if (result(quantity).empty())
+            return false;
         if (result(quantity) != placeholder(quantity))
             return true;
         for (const auto& [column, judge] : kJudgedBy)
@@ -121,7 +125,35 @@ public:
     }
     const std::vector<const design::OutputQuantity*>& columns() const { return m_columns; }
 
+    /// A planning input as used, by its place in planInputFields(); "" when
+    /// not used or the link is not planned.
+    std::string_view planInput(std::size_t index) const { return valueAt(m_columns.size() + index); }
+    std::string_view planInput(std::string_view name) const
+    {
+        return planInput(linkplan::planInputIndex(*linkplan::findPlanInputAnyCase(name)));
+    }
+    /// A figure of the plan, by its place in the Plan columns; "" when none.
+    std::string_view planResult(std::size_t index) const
+    {
+        return valueAt(m_columns.size() + linkplan::kPlanInputCount + index);
+    }
+    std::string_view planResult(std::string_view column) const
+    {
+        const auto plan = design::outputColumns(design::kPlanColumns);
+        for (std::size_t i = 0; i < plan.size(); ++i)
+            if (plan[i]->column == column)
+                return planResult(i);
+        return {};
+    }
+
 private:
+    /// The value after the inputs at `offset`, "" beyond the values.
+    std::string_view valueAt(std::size_t offset) const
+    {
+        const std::size_t at = design::kInputCount + offset;
+        return at < m_link.values.size() ? std::string_view(m_link.values[at]) : std::string_view();
+    }
+
     static std::string placeholder(const design::OutputQuantity& quantity)
     {
         if (quantity.control.empty())
@@ -149,6 +181,8 @@ std::vector<PageGroup> inputGroups(const LinkValues& values, Language language)
     constexpr std::array<BudgetGroup, 3> kOrder = { BudgetGroup::Station1, BudgetGroup::Path, BudgetGroup::Station2 };
     std::array<std::vector<RankedLine>, 3> ranked;
     for (const design::InputBudgetPlace& place : design::inputBudgetPlaces()) {
+        if (values.input(place.control).empty())
+            continue;
         // The obstacle lies on the path; the budget table lists it with the zones.
         const BudgetGroup group
             = place.budget.group == BudgetGroup::FresnelZones ? BudgetGroup::Path : place.budget.group;
@@ -171,6 +205,65 @@ std::vector<PageGroup> inputGroups(const LinkValues& values, Language language)
     return groups;
 }
 
+/// The label of a planning input or result in the page's language.
+std::string planningLabel(std::string_view column, const design::BudgetPlace& place, Language language)
+{
+    return std::string(language == Language::English ? place.english : czechPlanningLabel(column));
+}
+
+/// The results that concern the obstacle rather than the objective.
+bool isClearance(std::string_view column)
+{
+    return column == "earth_bulge_m" || column == "clearance_f1_60_m" || column == "clearance_f1_m";
+}
+
+// The planning groups: the inputs as used, then the plan's figures for the
+// objective and for the clearance at the obstacle. A figure the plan did not
+// reach (it failed) is left out. Whether the hop meets the objective is the
+// verdict below the groups, in words.
+std::vector<PageGroup> planningGroups(const LinkValues& values, Language language)
+{
+    const PageWords& words = pageWords(language);
+    PageGroup inputs { std::string(words.planningInputs), {} };
+    PageGroup objective { std::string(words.objective), {} };
+    PageGroup clearance { std::string(words.clearance), {} };
+    const auto fields = linkplan::planInputFields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (const std::string_view text = values.planInput(i); !text.empty())
+            inputs.lines.push_back({ planningLabel(fields[i].name, fields[i].budget, language), std::string(text),
+                std::string(fields[i].unit) });
+    const auto results = design::outputColumns(design::kPlanColumns);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const design::OutputQuantity& quantity = *results[i];
+        const std::string_view text = values.planResult(i);
+        if (text.empty() || quantity.column == "meets_objective")
+            continue;
+        (isClearance(quantity.column) ? clearance : objective)
+            .lines.push_back({ planningLabel(quantity.column, quantity.budget, language), std::string(text),
+                std::string(quantity.unit) });
+    }
+    std::vector<PageGroup> groups;
+    for (PageGroup* group : { &inputs, &objective, &clearance })
+        if (!group->lines.empty())
+            groups.push_back(std::move(*group));
+    return groups;
+}
+
+/// The plan's k-factor and antenna heights, and its clearance texts, on the drawing.
+void planOnPath(const LinkValues& values, PathGeometry& path)
+{
+    if (const auto k = readStrictNumber(values.planInput("k_factor")); k && *k > 0)
+        path.kFactor = *k;
+    const auto height1 = readStrictNumber(values.planInput("height1_m"));
+    const auto height2 = readStrictNumber(values.planInput("height2_m"));
+    if (height1 && height2) {
+        path.height1M = height1;
+        path.height2M = height2;
+    }
+    path.neededClearanceM = std::string(values.planResult("clearance_f1_60_m"));
+    path.bulgeM = std::string(values.planResult("earth_bulge_m"));
+}
+
 std::vector<std::string> errorMessages(const std::string& joined)
 {
     std::vector<std::string> messages;
@@ -188,12 +281,13 @@ std::vector<std::string> errorMessages(const std::string& joined)
 
 } // namespace
 
-std::string planningVerdict(const PlanningFigures& figures, Language language)
+std::string planningVerdict(
+    bool meetsObjective, std::string_view objectivePct, std::string_view availabilityPct, Language language)
 {
     const PageWords& words = pageWords(language);
-    if (figures.meetsObjective)
-        return std::string(words.meets) + figures.objectivePct + " %";
-    return std::string(words.fails) + figures.availabilityPct + " %";
+    if (meetsObjective)
+        return std::string(words.meets) + std::string(objectivePct) + " %";
+    return std::string(words.fails) + std::string(availabilityPct) + " %";
 }
 
 ReportPage buildPage(const ReportLink& link, Language language)
@@ -201,6 +295,7 @@ ReportPage buildPage(const ReportLink& link, Language language)
     const PageWords& words = pageWords(language);
     ReportPage page;
     page.title = link.title.empty() ? std::string(words.defaultTitle) : link.title;
+    page.decimalSeparator = link.decimalMark;
     if (link.unreadable) {
         page.resultsStopped = true;
         page.errors = PageGroup { std::string(words.stoppedBy), { { link.link.error, {}, {} } } };
@@ -234,13 +329,17 @@ ReportPage buildPage(const ReportLink& link, Language language)
     for (std::string& message : errorMessages(link.link.error))
         page.errors.lines.push_back({ std::move(message), {}, {} });
 
-    if (link.planning) {
-        page.planning = PageGroup { std::string(words.planning), link.planning->lines };
-        page.planningVerdict = planningVerdict(*link.planning, language);
+    if (link.planned) {
+        page.planning = planningGroups(values, language);
+        if (const std::string_view meets = values.planResult("meets_objective"); !meets.empty())
+            page.planningVerdict = planningVerdict(
+                meets == "yes", values.planInput("availability"), values.planResult("availability_pct"), language);
     }
     // A pass that stopped leaves the geometry unfinished: no drawing then.
     if (!page.resultsStopped)
         page.path = pathFromTexts(values.input(c::ComboBoxF), values.input(c::ComboBoxD), values.input(c::ComboBoxFR));
+    if (page.path && link.planned)
+        planOnPath(values, *page.path);
     return page;
 }
 

@@ -48,7 +48,13 @@ private:
         }
         const double gap = m_units.mm(1.5);
         const bool tableLike = valueWidth > 0;
-        const double labelWidth = tableLike ? std::max(width - valueWidth - unitWidth - 2 * gap, width / 3) : width;
+        // A label wraps only where it would run into its own value: one long
+        // value (a k-factor of 1.3333333333333333) leaves the other labels whole.
+        const auto labelWidth = [&](const PageLine& line) {
+            return tableLike
+                ? std::max(width - text.horizontalAdvance(qText(line.value)) - unitWidth - 2 * gap, width / 3)
+                : width;
+        };
         double y = top;
         if (paint) {
             m_painter.setFont(m_title);
@@ -60,12 +66,12 @@ private:
         }
         y += title.height() + m_units.mm(1);
         for (const PageLine& line : group.lines) {
-            const QRectF labelBox = text.boundingRect(
-                QRectF(0, 0, labelWidth, 1e9), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, qText(line.label));
+            const QRectF labelBox = text.boundingRect(QRectF(0, 0, labelWidth(line), 1e9),
+                Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, qText(line.label));
             const double rowHeight = std::max(labelBox.height(), text.height());
             if (paint) {
                 m_painter.setFont(m_text);
-                m_painter.drawText(QRectF(left, y, labelWidth, rowHeight),
+                m_painter.drawText(QRectF(left, y, labelWidth(line), rowHeight),
                     Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, qText(line.label));
                 // The value and unit sit on the label's last line.
                 const double valueTop = y + rowHeight - text.height();
@@ -153,9 +159,11 @@ double drawErrors(QPainter& painter, const PageUnits& units, const PageGroup& er
     return top + height + units.mm(4);
 }
 
-double drawPlanning(QPainter& painter, const PageUnits& units, const ReportPage& page, double top)
+double drawPlanning(
+    QPainter& painter, const PageUnits& units, const ReportPage& page, const PageWords& words, double top)
 {
-    double y = drawColumns(painter, units, { *page.planning }, top);
+    double y = drawHeading(painter, units, words.planning, top);
+    y = drawColumns(painter, units, page.planning, y);
     if (page.planningVerdict.empty())
         return y;
     const QFont verdict = reportFont(12, true);
@@ -206,13 +214,13 @@ void paintPage(
     }
     if (!page.errors.lines.empty())
         y = drawErrors(painter, units, page.errors, y);
-    if (page.planning)
-        y = drawPlanning(painter, units, page, y);
+    if (!page.planning.empty())
+        y = drawPlanning(painter, units, page, words, y);
 
     const double drawingBottom = units.mm(kPageHeightMm - kMarginMm - kFooterHeightMm + 4);
     const QRectF drawingArea(units.mm(kMarginMm), y, units.mm(kPageWidthMm - 2 * kMarginMm), drawingBottom - y);
     if (page.path && drawingArea.height() > units.mm(50))
-        drawPath(painter, drawingArea, *page.path, words, frame.decimalSeparator, units);
+        drawPath(painter, drawingArea, *page.path, words, page.decimalSeparator, units);
     else if (!page.inputs.empty() && !page.path) {
         painter.setFont(reportFont(kLineTextPt));
         painter.drawText(drawingArea, Qt::AlignLeft | Qt::AlignTop, qText(words.noDrawing));

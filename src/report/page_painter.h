@@ -14,7 +14,6 @@ namespace kestrano::report {
 struct PageFrame {
     int number = 1;
     std::string footer; ///< program, version and date
-    char decimalSeparator = '.';
 };
 
 // Lays out one A4 page: the title, the inputs in three groups side by side,

@@ -24,9 +24,14 @@ QString number(double value, char decimalSeparator)
     return qText(FormatGeneral(value, 4, 0, decimalSeparator));
 }
 
+/// The standard atmosphere's 4/3 and the sub-refractive 2/3 as fractions.
 QString kFactorText(double k, char decimalSeparator)
 {
-    return std::fabs(k - 4.0 / 3.0) < 1e-12 ? QStringLiteral("4/3") : number(k, decimalSeparator);
+    if (std::fabs(k - 4.0 / 3.0) < 1e-12)
+        return QStringLiteral("4/3");
+    if (std::fabs(k - 2.0 / 3.0) < 1e-12)
+        return QStringLiteral("2/3");
+    return number(k, decimalSeparator);
 }
 
 /// World (km, m) to device units inside the plot rectangle.
@@ -52,7 +57,9 @@ QPen pen(const PageUnits& units, double widthMm, Qt::PenStyle style = Qt::SolidL
 void hatch(QPainter& painter, const QPainterPath& shape, const PageUnits& units)
 {
     painter.save();
-    painter.setClipPath(shape);
+    // Within the plot's clip, where there is one: an obstacle that reaches
+    // below the plot is hatched only inside it.
+    painter.setClipPath(shape, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     painter.setPen(pen(units, 0.2));
     const QRectF box = shape.boundingRect();
     const double spacing = units.mm(1.2);
@@ -160,14 +167,10 @@ void drawPath(QPainter& painter, const QRectF& area, const PathGeometry& path, c
     QRectF plotBox = plot;
     plotBox.setBottom(area.bottom() - legendTall - labels.height() * 2 - units.mm(6));
 
-    // Heights: from the reference line up past the top of the first zone.
-    double top = std::max(masts.station1M, masts.station2M);
-    for (int i = 0; i <= kSamples; ++i) {
-        const double x = distance * i / kSamples;
-        top = std::max(top, lineOfSightM(path, masts, x) + fresnelRadiusM(path, x));
-    }
-    const std::vector<double> heightTicks = roundTicks(0, top * 1.08, 7);
-    const PlotMap map { plotBox, distance, std::min(0.0, heightTicks.front()), heightTicks.back() };
+    const HeightSpan span = heightSpan(path, masts);
+    const std::vector<double> heightTicks = roundTicks(span.lowM, span.highM, 7);
+    const PlotMap map { plotBox, distance, span.lowM == 0 ? std::min(0.0, heightTicks.front()) : heightTicks.front(),
+        heightTicks.back() };
 
     // Grid and axes.
     std::vector<double> distanceTicks = roundTicks(0, distance, 9);
@@ -199,7 +202,7 @@ void drawPath(QPainter& painter, const QRectF& area, const PathGeometry& path, c
     painter.translate(area.left() + labels.height() * 0.2, plotBox.center().y());
     painter.rotate(-90);
     painter.drawText(QRectF(-plotBox.height() / 2, 0, plotBox.height(), labels.height()),
-        Qt::AlignHCenter | Qt::AlignTop, qText(words.heightAxis));
+        Qt::AlignHCenter | Qt::AlignTop, qText(masts.assumed ? words.heightAxis : words.heightAboveSeaAxis));
     painter.restore();
 
     painter.setClipRect(plotBox.adjusted(0, -labels.height() * 2, 0, 0));
@@ -271,19 +274,28 @@ void drawPath(QPainter& painter, const QRectF& area, const PathGeometry& path, c
     const double dimX = map.x(at + side * halfWidth) + side * units.mm(2);
     dimension(painter, dimX, map.y(peak), map.y(lineOfSightM(path, masts, at)), units);
     painter.setPen(Qt::black);
-    const QString clearance = QStringLiteral("0") + QChar::fromLatin1(decimalSeparator) + QStringLiteral("6 F1 = ")
-        + number(0.6 * fresnelRadiusM(path, at), decimalSeparator) + QStringLiteral(" m");
-    const QString bulge = qText(words.bulgeShort) + number(base, decimalSeparator) + QStringLiteral(" m");
-    const double textWidth
-        = std::max(labels.horizontalAdvance(clearance), labels.horizontalAdvance(bulge)) + units.mm(1);
-    const double textLeft = labelLeft ? dimX - units.mm(1.5) - textWidth : dimX + units.mm(1.5);
-    const Qt::Alignment align = (labelLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    const QString sixtyF1 = QStringLiteral("0") + QChar::fromLatin1(decimalSeparator) + QStringLiteral("6 F1");
+    const QString clearance = sixtyF1 + QStringLiteral(" = ") + number(0.6 * fresnelRadiusM(path, at), decimalSeparator)
+        + QStringLiteral(" m");
+    // A planned hop names the bulge and the clearance it needs as the plan computed them.
+    const QString bulge = qText(words.bulgeShort)
+        + (path.bulgeM.empty() ? number(base, decimalSeparator) : qText(path.bulgeM)) + QStringLiteral(" m");
+    const QString needed = path.neededClearanceM.empty() ? QString()
+                                                         : qText(words.neededClearance) + qText(path.neededClearanceM)
+            + QStringLiteral(" m") + qText(words.neededClearanceWhy) + sixtyF1 + QStringLiteral(")");
+    // Each label on a white ground of its own width, beside the dimension line.
+    const auto label = [&](const QString& text, double centreY) {
+        const double width = labels.horizontalAdvance(text) + units.mm(1);
+        const QRectF box(labelLeft ? dimX - units.mm(1.5) - width : dimX + units.mm(1.5), centreY - labels.height() / 2,
+            width, labels.height());
+        painter.fillRect(box, Qt::white);
+        painter.drawText(box, (labelLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
+    };
     const double midY = (map.y(peak) + map.y(lineOfSightM(path, masts, at))) / 2;
-    painter.fillRect(QRectF(textLeft, midY - labels.height() / 2, textWidth, labels.height()), Qt::white);
-    painter.drawText(QRectF(textLeft, midY - labels.height() / 2, textWidth, labels.height()), align, clearance);
-    const double bulgeY = std::min(map.y(base) - labels.height() * 0.8, plotBox.bottom() - labels.height() * 1.2);
-    painter.fillRect(QRectF(textLeft, bulgeY - labels.height() / 2, textWidth, labels.height()), Qt::white);
-    painter.drawText(QRectF(textLeft, bulgeY - labels.height() / 2, textWidth, labels.height()), align, bulge);
+    label(clearance, midY);
+    if (!needed.isEmpty())
+        label(needed, midY + labels.height());
+    label(bulge, std::min(map.y(base) - labels.height() * 0.8, plotBox.bottom() - labels.height() * 1.2));
     painter.setClipping(false);
 
     // Legend, and how the heights were chosen.

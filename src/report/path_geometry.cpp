@@ -55,6 +55,22 @@ double lineOfSightM(const PathGeometry& path, const MastHeights& masts, double x
     return masts.station1M + (masts.station2M - masts.station1M) * xKm / path.distanceKm;
 }
 
+HeightSpan heightSpan(const PathGeometry& path, const MastHeights& masts)
+{
+    constexpr int kSamples = 240;
+    double top = std::max(masts.station1M, masts.station2M);
+    double bottom = std::min(masts.station1M, masts.station2M);
+    for (int i = 0; i <= kSamples; ++i) {
+        const double x = path.distanceKm * i / kSamples;
+        top = std::max(top, lineOfSightM(path, masts, x) + fresnelRadiusM(path, x));
+        bottom = std::min(bottom, lineOfSightM(path, masts, x) - fresnelRadiusM(path, x));
+    }
+    double low = 0;
+    if (!masts.assumed && bottom - (top - bottom) > std::max(0.0, earthBulgeM(path, path.distanceKm / 2)))
+        low = bottom - (top - bottom) / 2;
+    return { low, top + (top - low) * 0.08 };
+}
+
 std::optional<PathGeometry> pathFromTexts(
     std::string_view frequencyMHz, std::string_view distanceM, std::string_view obstacleM)
 {

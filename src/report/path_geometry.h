@@ -33,6 +33,19 @@ MastHeights mastHeights(const PathGeometry& path);
 /// Height of the line of sight at x.
 double lineOfSightM(const PathGeometry& path, const MastHeights& masts, double xKm);
 
+// The heights the drawing spans: from the reference line (0) up past the top
+// of the first zone, 8 % above it. Antennas given high above the reference
+// (heights above sea level on hills) would leave the zone a thin band at
+// the top; the span then starts below the zone by half its own height and
+// the earth lies under the plot.
+//   assumed heights -> low 0
+//   80 GHz, 3 km, antennas at 250 m and 262 m -> low about 241, high about 265
+struct HeightSpan {
+    double lowM = 0;
+    double highM = 0;
+};
+HeightSpan heightSpan(const PathGeometry& path, const MastHeights& masts);
+
 // The geometry of a link from the texts the window shows after its run
 // (frequency in MHz, path length and obstacle distance in m, as typed, with
 // either decimal separator): negative entries count as positive and an

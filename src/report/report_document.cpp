@@ -19,7 +19,6 @@ struct ReportDocument::Writer {
     OutputKind kind;
     Language language;
     std::optional<ReportDate> date;
-    char decimalSeparator;
     PageUnits units;
     QByteArray bytes;
     QBuffer buffer { &bytes };
@@ -27,6 +26,7 @@ struct ReportDocument::Writer {
     std::unique_ptr<QSvgGenerator> svg;
     QPainter painter;
     int pages = 0;
+    bool failed = false; ///< the painter could not begin or end the document
 };
 
 std::string footerText(Language language, const std::optional<ReportDate>& date)
@@ -41,9 +41,8 @@ std::string footerText(Language language, const std::optional<ReportDate>& date)
     return footer;
 }
 
-ReportDocument::ReportDocument(
-    OutputKind kind, Language language, const std::optional<ReportDate>& date, char decimalSeparator)
-    : m_writer(std::make_unique<Writer>(kind, language, date, decimalSeparator))
+ReportDocument::ReportDocument(OutputKind kind, Language language, const std::optional<ReportDate>& date)
+    : m_writer(std::make_unique<Writer>(kind, language, date))
 {
     Writer& w = *m_writer;
     w.buffer.open(QIODevice::WriteOnly);
@@ -73,18 +72,19 @@ void ReportDocument::addPage(const ReportPage& page)
 {
     Writer& w = *m_writer;
     if (w.pages == 0) {
-        if (w.pdf)
-            w.painter.begin(w.pdf.get());
-        else
-            w.painter.begin(w.svg.get());
-        w.painter.setRenderHint(QPainter::Antialiasing);
+        const bool begun = w.pdf ? w.painter.begin(w.pdf.get()) : w.painter.begin(w.svg.get());
+        w.failed = !begun;
+        if (begun)
+            w.painter.setRenderHint(QPainter::Antialiasing);
     }
-    else if (w.pdf)
+    else if (w.pdf && !w.failed)
         w.pdf->newPage();
     ++w.pages;
+    if (w.failed)
+        return;
     if (w.svg) // an SVG page has no paper of its own
         w.painter.fillRect(QRectF(0, 0, w.units.mm(kPageWidthMm), w.units.mm(kPageHeightMm)), Qt::white);
-    const PageFrame frame { w.pages, footerText(w.language, w.date), w.decimalSeparator };
+    const PageFrame frame { w.pages, footerText(w.language, w.date) };
     paintPage(w.painter, page, frame, pageWords(w.language), w.units);
 }
 
@@ -93,11 +93,13 @@ int ReportDocument::pages() const
     return m_writer->pages;
 }
 
-std::string ReportDocument::finish()
+std::optional<std::string> ReportDocument::finish()
 {
     Writer& w = *m_writer;
-    if (w.painter.isActive())
-        w.painter.end();
+    if (w.painter.isActive() && !w.painter.end())
+        w.failed = true;
+    if (w.failed)
+        return std::nullopt;
     std::string bytes(w.bytes.constData(), static_cast<std::size_t>(w.bytes.size()));
     if (w.kind == OutputKind::Pdf)
         fixPdfDates(bytes, w.date);

@@ -14,15 +14,16 @@ namespace kestrano::report {
 // the pages and the date alone, so the same links give the same file.
 class ReportDocument {
 public:
-    ReportDocument(OutputKind kind, Language language, const std::optional<ReportDate>& date, char decimalSeparator);
+    ReportDocument(OutputKind kind, Language language, const std::optional<ReportDate>& date);
     ~ReportDocument();
     ReportDocument(const ReportDocument&) = delete;
     ReportDocument& operator=(const ReportDocument&) = delete;
 
     void addPage(const ReportPage& page);
     int pages() const;
-    /// Ends the document and hands back its bytes.
-    std::string finish();
+    /// Ends the document and hands back its bytes; none when the PDF or SVG
+    /// writer failed (its painter could not begin or end the document).
+    std::optional<std::string> finish();
 
 private:
     struct Writer;

@@ -1,8 +1,12 @@
 #include "report_links.h"
 
 #include "batch_columns.h"
+#include "batch_runner.h"
 #include "csv_reader.h"
 #include "form_design.h"
+#include "header_note.h"
+#include "link_plan.h"
+#include "link_row.h"
 #include "link_session.h"
 #include "output_table.h"
 #include "plan_inputs.h"
@@ -92,21 +96,46 @@ ReportLink actionsLink(const cli::CommandLine& line, char decimalSeparator)
         });
     ReportLink link;
     link.link = LinkResult { session.columnValues(design::kLinkColumns), session.joinedErrors() };
+    if (line.plans()) {
+        // As kestrano-calc plans a single link: a link with an error is not planned.
+        const plan::PlanInputs planning = linkplan::readPlanTexts(line.planTextViews()).inputs;
+        linkplan::LinkPlanner planner;
+        linkplan::LinkPlan hop = session.errors().empty() ? planner.plan(session.state(), planning, decimalSeparator)
+                                                          : planner.unplanned(planning, decimalSeparator);
+        std::vector<std::string>& values = link.link.values;
+        values.insert(values.end(), hop.inputTexts.begin(), hop.inputTexts.end());
+        values.insert(values.end(), hop.resultTexts.begin(), hop.resultTexts.end());
+        if (!hop.error.empty())
+            link.link.error += (link.link.error.empty() ? "" : "; ") + hop.error;
+        link.planned = true;
+    }
     return link;
 }
 
-LinksRead batchLinks(std::istream& in, bool strict, char decimalSeparator, const LinkSink& sink)
+LinksRead batchLinks(
+    const cli::CommandLine& line, std::istream& in, char decimalSeparator, std::ostream& err, const LinkSink& sink)
 {
     cli::CsvReader reader(in);
     cli::CsvRecord header;
     const bool hasHeader = reader.readHeader(header);
-    const cli::HeaderMapping mapping = cli::mapHeader(header.cells, strict);
     LinksRead read;
+    if (const std::string_view problem = cli::encodingProblem(header); hasHeader && !problem.empty()) {
+        read.problem = std::string(problem);
+        return read;
+    }
+    const cli::HeaderMapping mapping = cli::mapHeader(header.cells, line.strict);
     if (!mapping.columns) {
         read.problem = "line " + std::to_string(header.firstLine) + ": " + mapping.problem;
         return read;
     }
     const cli::BatchColumns& columns = *mapping.columns;
+    if (const std::string note = cli::headerNote(columns); hasHeader && !line.quiet && !note.empty())
+        err << "kestrano-report: note: " << note << '\n';
+    // The decimal mark kestrano-calc gives the same file.
+    const char mark = !line.separator && reader.delimiter() == ';' ? ',' : decimalSeparator;
+    const cli::CellReading reading = line.lenient ? cli::CellReading::Lenient : cli::CellReading::Strict;
+    const bool planned = columns.hasPlanColumn();
+    linkplan::LinkPlanner planner;
     std::vector<std::string_view> passedThrough(columns.passedThrough.size());
     cli::CsvRecord record;
     while (hasHeader && reader.next(record)) {
@@ -116,8 +145,17 @@ LinksRead batchLinks(std::istream& in, bool strict, char decimalSeparator, const
         }
         ReportLink link;
         link.title = rowTitle(columns.passedThroughNames, passedThrough);
-        if (record.problem.empty())
-            link.link = computeLink(columns.inputsOf(record.cells), decimalSeparator);
+        link.decimalMark = mark;
+        link.planned = planned && record.problem.empty();
+        if (record.problem.empty()) {
+            const cli::RowPlanning plan { columns.planTextsOf(record.cells), &planner };
+            link.link = cli::computeRow(columns.inputsOf(record.cells),
+                { .line = record.firstLine,
+                    .decimalMark = mark,
+                    .reading = reading,
+                    .planning = planned ? &plan : nullptr,
+                    .dishesAsWindowShows = true });
+        }
         else {
             link.unreadable = true;
             link.link.error = "line " + std::to_string(record.firstLine) + ": " + record.problem;
@@ -137,6 +175,11 @@ LinksRead sweepLinks(const cli::CommandLine& line, char decimalSeparator, const 
         const auto& edit = std::get<cli::EditAction>(action);
         texts[design::inputIndex(*design::findInput(edit.control))] = edit.text;
     }
+    std::array<std::string, linkplan::kPlanInputCount> planTexts;
+    for (std::size_t i = 0; i < planTexts.size(); ++i)
+        planTexts[i] = line.planTexts[i].value_or("");
+    const bool planned = line.plans();
+    linkplan::LinkPlanner planner;
     const auto& sweeps = line.sweeps;
     const std::uint64_t inner = sweeps.size() > 1 ? sweeps[1].count : 1;
     LinksRead read;
@@ -144,21 +187,27 @@ LinksRead sweepLinks(const cli::CommandLine& line, char decimalSeparator, const 
         std::string title;
         for (std::size_t s = 0; s < sweeps.size(); ++s) {
             const std::uint64_t index = s == 0 ? row / inner : row % inner;
-            const std::string value = sweeps[s].valueText(index, decimalSeparator);
-            // A swept planning input names no field: it changes no text of the link.
+            std::string& text = sweeps[s].planning ? planTexts[sweeps[s].input] : texts[sweeps[s].input];
+            text = sweeps[s].valueText(index, decimalSeparator);
             const auto [name, unit] = sweeps[s].planning
                 ? std::pair(linkplan::planInputFields()[sweeps[s].input].name,
                     linkplan::planInputFields()[sweeps[s].input].unit)
                 : std::pair(design::inputFields()[sweeps[s].input].alias, design::inputFields()[sweeps[s].input].unit);
-            if (!sweeps[s].planning)
-                texts[sweeps[s].input] = value;
-            title += (s == 0 ? "" : ", ") + std::string(name) + " " + value + " " + std::string(unit);
+            title += (s == 0 ? "" : ", ") + std::string(name) + " " + text + " " + std::string(unit);
         }
         LinkInputs inputs;
         std::copy(texts.begin(), texts.end(), inputs.begin());
+        cli::RowPlanning plan { {}, &planner };
+        std::copy(planTexts.begin(), planTexts.end(), plan.texts.begin());
         ReportLink link;
         link.title = title;
-        link.link = computeLink(inputs, decimalSeparator);
+        link.decimalMark = decimalSeparator;
+        link.planned = planned;
+        link.link = cli::computeRow(inputs,
+            { .decimalMark = decimalSeparator,
+                .reading = cli::CellReading::Lenient,
+                .planning = planned ? &plan : nullptr,
+                .dishesAsWindowShows = true });
         ++read.links;
         read.failed += link.link.error.empty() ? 0 : 1;
         if (!sink(link))
@@ -184,13 +233,16 @@ std::string rowTitle(const std::vector<std::string>& names, const std::vector<st
     return title;
 }
 
-LinksRead readLinks(const cli::CommandLine& line, std::istream* batch, char decimalSeparator, const LinkSink& sink)
+LinksRead readLinks(
+    const cli::CommandLine& line, std::istream* batch, char localeSeparator, std::ostream& err, const LinkSink& sink)
 {
+    const char decimalSeparator = line.separator.value_or(localeSeparator);
     if (line.batchFile)
-        return batchLinks(*batch, line.strict, decimalSeparator, sink);
+        return batchLinks(line, *batch, decimalSeparator, err, sink);
     if (!line.sweeps.empty())
         return sweepLinks(line, decimalSeparator, sink);
-    const ReportLink link = actionsLink(line, decimalSeparator);
+    ReportLink link = actionsLink(line, decimalSeparator);
+    link.decimalMark = decimalSeparator;
     sink(link);
     return LinksRead { 1, link.link.error.empty() ? 0u : 1u, {} };
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <istream>
+#include <ostream>
 #include <string>
 
 namespace kestrano::report {
@@ -20,12 +21,19 @@ struct LinksRead {
 };
 
 // The links a command line describes, handed to `sink` one by one, each
-// computed as kestrano-calc computes it:
+// computed as kestrano-calc computes its rows (computeRow: a link with an
+// error has no results, only its errors), with the decimal separator asked
+// for, else `localeSeparator`:
 // - with --batch, one link per data row of the CSV in `batch` (titled by its
-//   id and name columns, else its first passed-through cell);
+//   id and name columns, else its first passed-through cell), its cells read
+//   strictly unless --lenient, a file delimited by ";" with a decimal comma
+//   unless --separator is given; the note on what the header leaves out goes
+//   to `err` unless --quiet;
 // - with --sweep, one link per swept value (titled by the swept values);
-// - else the one link of the window after the FIELD=TEXT and dblclick actions.
-LinksRead readLinks(const cli::CommandLine& line, std::istream* batch, char decimalSeparator, const LinkSink& sink);
+// - else the one link of the window after the FIELD=TEXT and dblclick
+//   actions, which shows what the window shows (see actionsLink).
+LinksRead readLinks(
+    const cli::CommandLine& line, std::istream* batch, char localeSeparator, std::ostream& err, const LinkSink& sink);
 
 /// The title of a batch row from its passed-through columns:
 ///   id "A-12", name "Hill" -> "A-12 Hill"     site "Hill" -> "Hill"     none -> ""

@@ -28,6 +28,11 @@ struct PathGeometry {
     double kFactor = 4.0 / 3.0; ///< effective earth-radius factor
     std::optional<double> height1M; ///< antenna heights, when known
     std::optional<double> height2M;
+    /// The plan's clearance for 60 % of the first zone above the obstacle's
+    /// top (bulge + 0.6 F1) and the bulge there, as kestrano-calc prints
+    /// them; "" when the hop is not planned.
+    std::string neededClearanceM;
+    std::string bulgeM;
 };
 
 /// Everything one page shows, already worded in the page's language. The
@@ -41,9 +46,12 @@ struct ReportPage {
     /// `resultsStopped` is set and they stand where those results would be.
     PageGroup errors;
     bool resultsStopped = false;
-    std::optional<PageGroup> planning;
+    /// The planning inputs as used, the availability and the clearance;
+    /// empty when the hop is not planned.
+    std::vector<PageGroup> planning;
     std::string planningVerdict; ///< "meets 99.99 %" / "fails: 99.981 %", or ""
     std::optional<PathGeometry> path; ///< none when the path could not be computed
+    char decimalSeparator = '.'; ///< of the numbers the drawing writes
     std::string footer;
 };
 

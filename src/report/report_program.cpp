@@ -1,82 +1,48 @@
 #include "report_program.h"
 
+#include "input_file.h"
+#include "io_error.h"
 #include "locale_separator.h"
 #include "page_builder.h"
 #include "page_fonts.h"
 #include "report_command_line.h"
 #include "report_document.h"
+#include "report_file.h"
 #include "report_links.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <istream>
+#include <optional>
 
 namespace kestrano::report {
 
 namespace {
 
-constexpr int kOk = 0, kLinkFailed = 1, kCannotRun = 2;
+constexpr int kOk = 0, kLinkFailed = 1, kCannotRun = 2, kReadOrWriteFailed = 3;
 
-/// Writes the whole file or says why not; a partial file is removed.
-bool writeFile(const std::string& name, const std::string& bytes, std::ostream& err)
+int report(const ReportCommandLine& line, std::ostream& err, const ReportEnvironment& environment)
 {
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    if (file == nullptr) {
-        err << "kestrano-report: cannot write " << name << ": " << std::strerror(errno) << '\n';
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const int savedErrno = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (written && closed)
-        return true;
-    err << "kestrano-report: cannot write " << name << ": " << std::strerror(written ? errno : savedErrno) << '\n';
-    std::error_code ignored;
-    std::filesystem::remove(name, ignored);
-    return false;
-}
-
-} // namespace
-
-int runReport(
-    const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const ReportEnvironment& environment)
-{
-    const ReportParse parsed = parseReportCommandLine(args, environment.sourceDateEpoch);
-    if (!parsed.commandLine) {
-        err << "kestrano-report: " << parsed.problem << "\nTry 'kestrano-report --help'.\n";
-        return kCannotRun;
-    }
-    const ReportCommandLine& line = *parsed.commandLine;
-    if (line.help) {
-        out << reportUsageText();
-        return kOk;
-    }
     if (!reportFontInstalled())
         err << "kestrano-report: the font Liberation Sans is not installed; another font stands in for it\n";
 
-    std::ifstream file;
+    std::optional<cli::InputFile> file;
+    std::optional<std::istream> fileStream;
     std::istream* batch = nullptr;
     if (line.links.batchFile) {
         if (*line.links.batchFile == "-")
             batch = environment.standardInput;
         else {
-            std::error_code ignored;
-            if (!std::filesystem::is_directory(*line.links.batchFile, ignored))
-                file.open(*line.links.batchFile, std::ios::binary);
-            batch = file.is_open() ? &file : nullptr;
+            file.emplace(*line.links.batchFile);
+            batch = &fileStream.emplace(&*file);
         }
         if (batch == nullptr) {
-            err << "kestrano-report: cannot read " << *line.links.batchFile << '\n';
+            err << "kestrano-report: no standard input to read\n";
             return kCannotRun;
         }
     }
 
-    const char separator = line.links.separator.value_or(userDecimalSeparator());
-    ReportDocument document(line.kind, line.language, line.date, separator);
+    ReportDocument document(line.kind, line.language, line.date);
     std::string problem;
-    const LinksRead read = readLinks(line.links, batch, separator, [&](const ReportLink& link) {
+    const LinksRead read = readLinks(line.links, batch, userDecimalSeparator(), err, [&](const ReportLink& link) {
         if (line.kind == OutputKind::Svg && document.pages() == 1) {
             problem = "an SVG holds one link: write a .pdf for more";
             return false;
@@ -92,9 +58,42 @@ int runReport(
         err << "kestrano-report: " << problem << '\n';
         return kCannotRun;
     }
-    if (!writeFile(line.outputFile, document.finish(), err))
-        return kCannotRun;
+    const std::optional<std::string> bytes = document.finish();
+    if (!bytes)
+        throw cli::IoError("cannot write " + line.outputFile + ": the " + (line.kind == OutputKind::Pdf ? "PDF" : "SVG")
+            + " writer failed");
+    writeReportFile(line.outputFile, *bytes);
     return read.failed == 0 ? kOk : kLinkFailed;
+}
+
+} // namespace
+
+int runReport(
+    const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const ReportEnvironment& environment)
+{
+    const ReportParse parsed = parseReportCommandLine(args, environment.sourceDateEpoch);
+    if (!parsed.commandLine) {
+        err << "kestrano-report: " << parsed.problem << "\nTry 'kestrano-report --help'.\n";
+        return kCannotRun;
+    }
+    try {
+        // A failed write of --help's text stops the run as a failed write of the report does.
+        out.exceptions(out.exceptions() | std::ios::badbit);
+        int status = kOk;
+        if (parsed.commandLine->help)
+            out << reportUsageText();
+        else
+            status = report(*parsed.commandLine, err, environment);
+        out.flush();
+        return status;
+    }
+    catch (const cli::IoError& error) {
+        err << "kestrano-report: " << error.what() << '\n';
+    }
+    catch (const std::ios_base::failure&) {
+        err << "kestrano-report: cannot write the output\n";
+    }
+    return kReadOrWriteFailed;
 }
 
 } // namespace kestrano::report

@@ -4,7 +4,8 @@ pdffonts, pdfinfo), against kestrano-calc's output for the same links.
 
     check_report.py CHECK --calc PATH --report PATH --work DIR
 
-CHECK is one of: values, fonts-and-pages, same-bytes, dates, svg, czech, sweep.
+CHECK is one of: values, fonts-and-pages, same-bytes, dates, svg, czech, sweep,
+io-faults, quiet, planning.
 """
 import argparse
 import csv
@@ -101,10 +102,11 @@ def check_values(opts):
         for message in set(filter(None, row["error"].split("; "))):
             if message not in text:
                 raise Failure(f"page {number}: error {message!r} missing")
-        # kestrano-calc leaves the results of a row with an error empty; the
-        # page then shows what the window shows, which the page builder's
-        # own tests check.
+        # kestrano-calc leaves the results of a row with an error empty, and
+        # so does its page: only the errors stand where the results would be.
         stopped = row["error"] != ""
+        if stopped and ("Results not computed, stopped by:" not in text or "Path loss" in text):
+            raise Failure(f"page {number}: a row with an error shows results, or does not say they stopped")
         for column in results:
             if not stopped and row[column] not in words:
                 raise Failure(f"page {number}: result {column} {row[column]!r} missing")
@@ -199,6 +201,141 @@ def check_sweep(opts):
         raise Failure("the second page is not titled by its swept value")
 
 
+# Planned hops: an 18 GHz hop in a 42 mm/h region that fails 99.99 %, one
+# with larger dishes against 99.9 %, a 40 km hop under k = 2/3 with antenna
+# heights above sea level, an 80 GHz hop in heavy rain, and an objective
+# outside the method's range.
+PLANNED = (
+    "id;freq;dist;obstacle;dish1;dish2;rain_rate;polarization;availability;k_factor;height1_m;height2_m\n"
+    "P1;18000;12000;;60;60;42;;;;;\n"
+    "P2;18000;12000;;180;180;42;v;99,9;;;\n"
+    "P3;18000;40000;2000;120;120;;;;0,6666666666666666;320;280\n"
+    "P4;80000;3000;1200;60;60;60;v;;;250;262\n"
+    "P5;18000;12000;;60;60;42;;98;;;\n"
+)
+PLAN_COLUMNS = ["rain_rate", "polarization", "availability", "k_factor", "pressure_hpa", "temperature_c",
+                "water_vapour_g_m3", "dn1", "sa", "height1_m", "height2_m", "rain_specific_db_km",
+                "rain_effective_km", "rain_fade_db", "gas_db", "clear_sky_margin_db", "rain_outage_pct",
+                "availability_pct", "earth_bulge_m", "clearance_f1_60_m", "clearance_f1_m",
+                "multipath_outage_pct_worst_month"]
+
+
+def check_planning(opts):
+    """A planned hop's page holds every planning value kestrano-calc prints for
+    it and says in words whether the hop meets its objective."""
+    path = os.path.join(opts.work, "planned.csv")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(PLANNED)
+    pdf = report(opts, "planned.pdf", ["--separator=,", "--quiet", "--batch", path], expect=1)
+    rows = calc_rows(opts, path)
+    missing = [c for c in PLAN_COLUMNS + ["meets_objective"] if c not in rows[0]]
+    if missing:
+        raise Failure(f"kestrano-calc wrote no planning columns {missing}")
+    for number, row in enumerate(rows, start=1):
+        text = page_text(pdf, number)
+        for column in PLAN_COLUMNS:
+            if row[column] and row[column] not in text:
+                raise Failure(f"page {number}: planning value {column} {row[column]!r} missing")
+        verdict = {"yes": f"meets {row['availability']} %", "no": f"fails: {row['availability_pct']} %"}.get(
+            row["meets_objective"])
+        if verdict and verdict not in text:
+            raise Failure(f"page {number}: no verdict {verdict!r}")
+        if not verdict and ("meets " in text or "fails: " in text or row["error"] not in text):
+            raise Failure(f"page {number}: a plan that failed has a verdict, or not its error {row['error']!r}")
+    if "k = 2/3" not in page_text(pdf, 3) or "Height above sea level (m)" not in page_text(pdf, 3):
+        raise Failure("the 40 km hop is not drawn for k = 2/3 at its heights above sea level")
+    needed = rows[2]["clearance_f1_60_m"]
+    if f"needs {needed} m over its height on a map" not in " ".join(page_text(pdf, 3).split()):
+        raise Failure(f"the drawing does not say the obstacle needs {needed} m")
+    # A planning input on the command line plans a single link, a swept one each page.
+    single = report(opts, "single.pdf", ["freq=18000", "dist=12000", "rain_rate=42"], expect=0)
+    if "Planning" not in page_text(single, 1) or "fails: " not in page_text(single, 1):
+        raise Failure("a single link with a rain rate is not planned")
+    sweep = report(opts, "sweep.pdf", ["--sweep", "rain_rate=20:60:20", "freq=18000", "dist=12000"], expect=0)
+    if page_count(sweep) != 3 or "rain_rate 40 mm/h" not in page_text(sweep, 2):
+        raise Failure("a sweep of the rain rate does not give a planned page per value")
+    if "Rain rate R0.01" not in page_text(sweep, 2) or " 40 mm/h" not in page_text(sweep, 2):
+        raise Failure("the swept rain rate is not among the planning inputs of its page")
+
+
+# Broken inputs and outputs: (case, bash snippet, exit status, the one line
+# on standard error). The snippets find kestrano-report in $R and a scratch
+# directory in $W, which holds hops.csv, a directory dir and full.pdf, a
+# link to /dev/full.
+IO_FAULTS = (
+    ("report on a full disk", '"$R" -o "$W/full.pdf" freq=18000', 3,
+     "kestrano-report: cannot write $W/full.pdf: No space left on device"),
+    ("report in a missing directory", '"$R" -o "$W/none/hop.pdf" freq=18000', 3,
+     "kestrano-report: cannot write $W/none/hop.pdf: No such file or directory"),
+    ("report beyond the file size limit",
+     '(trap "" XFSZ; ulimit -f 4; exec "$R" -o "$W/big.pdf" --quiet --batch "$W/hops.csv")',
+     3, "kestrano-report: cannot write $W/big.pdf: File too large"),
+    ("help on a full disk", '"$R" --help >/dev/full', 3,
+     "kestrano-report: cannot write standard output: No space left on device"),
+    ("help to a closed output", '"$R" --help >&-', 3,
+     "kestrano-report: cannot write standard output: Bad file descriptor"),
+    # The reader closes its end of the pipe, then lets the writer start.
+    ("help into a broken pipe", 'rm -f "$W/gone"; mkfifo "$W/gone"; '
+     '{ read -r _ <"$W/gone"; trap "" PIPE; exec "$R" --help; } | { exec 0<&-; echo >"$W/gone"; }; '
+     'exit "${PIPESTATUS[0]}"', 3,
+     "kestrano-report: cannot write standard output: Broken pipe"),
+    ("directory as batch file", '"$R" -o "$W/out.pdf" --batch "$W/dir"', 3,
+     "kestrano-report: cannot read $W/dir: Is a directory"),
+    ("directory as standard input", '"$R" -o "$W/out.pdf" --batch - <"$W/dir"', 3,
+     "kestrano-report: cannot read standard input: Is a directory"),
+    ("batch file with an I/O error", '"$R" -o "$W/out.pdf" --batch /proc/self/mem', 3,
+     "kestrano-report: cannot read /proc/self/mem: Input/output error"),
+    ("closed standard input", '"$R" -o "$W/out.pdf" --batch - <&-', 3,
+     "kestrano-report: cannot read standard input: Bad file descriptor"),
+    ("missing batch file", '"$R" -o "$W/out.pdf" --batch "$W/none.csv"', 3,
+     "kestrano-report: cannot read $W/none.csv: No such file or directory"),
+)
+
+
+def check_io_faults(opts):
+    """Every failed read or write ends the run with status 3, one line naming
+    the stream and the system's reason, and no report file left behind."""
+    write_hops(opts)
+    os.makedirs(os.path.join(opts.work, "dir"), exist_ok=True)
+    full = os.path.join(opts.work, "full.pdf")
+    if not os.path.lexists(full):
+        os.symlink("/dev/full", full)
+    env = dict(os.environ, R=opts.report, W=opts.work)
+    failures = []
+    for name, snippet, status, message in IO_FAULTS:
+        for leftover in ("out.pdf", "big.pdf"):
+            if os.path.exists(os.path.join(opts.work, leftover)):
+                os.remove(os.path.join(opts.work, leftover))
+        done = subprocess.run(["bash", "-c", snippet], capture_output=True, env=env)
+        err = done.stderr.decode()
+        expected = message.replace("$W", opts.work) + "\n"
+        if done.returncode != status or err != expected:
+            failures.append(f"{name}: status {done.returncode} (expected {status}), standard error:\n{err}"
+                            f"(expected: {expected})")
+        for leftover in ("out.pdf", "big.pdf"):
+            if os.path.exists(os.path.join(opts.work, leftover)):
+                failures.append(f"{name}: left {leftover} behind")
+    if failures:
+        raise Failure("\n".join(failures))
+
+
+def check_quiet(opts):
+    """A run that succeeds says nothing, also where the session has no
+    runtime directory (Qt would warn about it)."""
+    env = {k: v for k, v in os.environ.items() if k not in ("XDG_RUNTIME_DIR", "SOURCE_DATE_EPOCH")}
+    path = os.path.join(opts.work, "quiet.pdf")
+    done = run([opts.report, "-o", path, "freq=18000"], env=env, expect=0)
+    if done.stderr:
+        raise Failure("a run without XDG_RUNTIME_DIR printed:\n" + done.stderr.decode())
+    # Only that one message is dropped: Qt's other messages still come
+    # through, here the platform plugin's debug lines when asked for.
+    done = run([opts.report, "-o", path, "freq=18000"], env=dict(env, QT_LOGGING_RULES="qt.qpa.plugin.debug=true"),
+               expect=0)
+    err = done.stderr.decode()
+    if "qt.qpa.plugin: " not in err or "XDG_RUNTIME_DIR" in err:
+        raise Failure("with Qt's debug messages asked for, standard error was:\n" + err)
+
+
 CHECKS = {
     "values": check_values,
     "fonts-and-pages": check_fonts_and_pages,
@@ -207,6 +344,9 @@ CHECKS = {
     "svg": check_svg,
     "czech": check_czech,
     "sweep": check_sweep,
+    "io-faults": check_io_faults,
+    "quiet": check_quiet,
+    "planning": check_planning,
 }
 
 

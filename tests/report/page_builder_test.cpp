@@ -2,12 +2,15 @@
 #include "link_session.h"
 #include "output_table.h"
 #include "page_builder.h"
+#include "plan_inputs.h"
+#include "report_links.h"
 #include "row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 
 namespace kestrano::report {
 namespace {
@@ -56,7 +59,7 @@ TEST_P(EveryValueOnThePage, AsTheCalculatorWritesIt)
 {
     const LinkResult link = computed(GetParam().edits);
     ASSERT_EQ(link.error, "");
-    const ReportPage page = buildPage({ "", link, std::nullopt }, Language::English);
+    const ReportPage page = buildPage({ "", link }, Language::English);
 
     std::vector<std::string> expected, shown;
     const auto columns = design::outputColumns(design::kLinkColumns);
@@ -101,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Links, EveryValueOnThePage, ::testing::ValuesIn(kLinks)
 
 TEST(PageWording, CzechNamesQuantitiesByTheWindowsCaptions)
 {
-    const ReportPage page = buildPage({ "", computed({}), std::nullopt }, Language::Czech);
+    const ReportPage page = buildPage({ "", computed({}) }, Language::Czech);
     const auto inputs = linesByPlace(page.inputs);
     const auto results = linesByPlace(page.results);
     EXPECT_EQ(page.title, "Radiový spoj bod–bod");
@@ -115,8 +118,8 @@ TEST(PageWording, CzechNamesQuantitiesByTheWindowsCaptions)
 
 TEST(PageWording, TitleIsTheLinksOwnWhenItHasOne)
 {
-    EXPECT_EQ(buildPage({ "A-12 Hill", computed({}), std::nullopt }, Language::English).title, "A-12 Hill");
-    EXPECT_EQ(buildPage({ "", computed({}), std::nullopt }, Language::English).title, "Point-to-point link");
+    EXPECT_EQ(buildPage({ "A-12 Hill", computed({}) }, Language::English).title, "A-12 Hill");
+    EXPECT_EQ(buildPage({ "", computed({}) }, Language::English).title, "Point-to-point link");
 }
 
 /// The result lines of a page by label, for the cases that stop a pass.
@@ -132,7 +135,7 @@ std::vector<std::string> resultLabels(const ReportPage& page)
 TEST(StoppedResults, AFrequencyBeyondRangeStopsEveryResultAndTheDrawing)
 {
     const LinkResult link = computed({ { "freq", "1e303" } });
-    const ReportPage page = buildPage({ "", link, std::nullopt }, Language::English);
+    const ReportPage page = buildPage({ "", link }, Language::English);
     EXPECT_TRUE(page.resultsStopped);
     EXPECT_TRUE(page.results.empty());
     EXPECT_FALSE(page.path.has_value());
@@ -149,7 +152,7 @@ TEST(StoppedResults, AHugeGainStopsThePassAtTheDishOfItsAntenna)
     // diameter of antenna 1; the half beamwidths keep their placeholder 30.
     const LinkResult link = computed({ { "gain1", "7000" } });
     ASSERT_EQ(valueOf(link, "half_beamwidth1_deg"), "30");
-    const ReportPage page = buildPage({ "", link, std::nullopt }, Language::English);
+    const ReportPage page = buildPage({ "", link }, Language::English);
     EXPECT_TRUE(page.resultsStopped);
     const std::vector<std::string> labels = resultLabels(page);
     for (const char* reached : { "Margin / Fade margin", "Station 1 / EIRP of station 1",
@@ -163,7 +166,7 @@ TEST(StoppedResults, AHugeGainStopsThePassAtTheDishOfItsAntenna)
 TEST(StoppedResults, ADishThatFailsBeforeItsPassKeepsTheResults)
 {
     const LinkResult link = computed({ { "dish1", "0" } });
-    const ReportPage page = buildPage({ "", link, std::nullopt }, Language::English);
+    const ReportPage page = buildPage({ "", link }, Language::English);
     EXPECT_FALSE(page.resultsStopped);
     EXPECT_EQ(page.errors.title, "Errors");
     ASSERT_EQ(page.errors.lines.size(), 1u);
@@ -179,7 +182,7 @@ TEST(StoppedResults, ADishThatFailsBeforeItsPassKeepsTheResults)
 
 TEST(StoppedResults, AnUnreadableRowShowsOnlyItsProblem)
 {
-    ReportLink link { "row 7", {}, std::nullopt };
+    ReportLink link { "row 7", {} };
     link.unreadable = true;
     link.link.error = "line 7: unbalanced quote in column 2";
     const ReportPage page = buildPage(link, Language::English);
@@ -188,6 +191,87 @@ TEST(StoppedResults, AnUnreadableRowShowsOnlyItsProblem)
     EXPECT_FALSE(page.path.has_value());
     ASSERT_EQ(page.errors.lines.size(), 1u);
     EXPECT_EQ(page.errors.lines[0].label, "line 7: unbalanced quote in column 2");
+}
+
+/// The links of a batch as kestrano-report reads it, at a decimal comma.
+std::vector<ReportLink> batchLinks(const std::string& csv, bool lenient = false)
+{
+    cli::CommandLine line;
+    line.batchFile = "-";
+    line.lenient = lenient;
+    line.quiet = true;
+    std::istringstream in(csv);
+    std::ostringstream err;
+    std::vector<ReportLink> links;
+    readLinks(line, &in, ',', err, [&](const ReportLink& link) {
+        links.push_back(link);
+        return true;
+    });
+    EXPECT_EQ(err.str(), "");
+    return links;
+}
+
+std::vector<ReportPage> batchPages(const std::string& csv, bool lenient = false)
+{
+    std::vector<ReportPage> pages;
+    for (const ReportLink& link : batchLinks(csv, lenient))
+        pages.push_back(buildPage(link, Language::English));
+    return pages;
+}
+
+struct FailedRowCase {
+    std::string name;
+    std::string row; ///< under the header freq;dist;gain1;dish1
+    std::string error;
+};
+class FailedBatchRow : public ::testing::TestWithParam<FailedRowCase> { };
+
+// A batch row with an error shows its inputs and its errors and no result,
+// whichever pass failed: not the numbers of an earlier pass (the window's
+// first pass at its initial inputs succeeds in each of these rows) nor those
+// of a pass that stopped partway.
+TEST_P(FailedBatchRow, ShowsItsErrorsAndNoResult)
+{
+    const std::vector<ReportPage> pages = batchPages("freq;dist;gain1;dish1\n" + GetParam().row + "\n");
+    ASSERT_EQ(pages.size(), 1u);
+    const ReportPage& page = pages[0];
+    EXPECT_TRUE(page.results.empty()) << resultLabels(page).front();
+    EXPECT_TRUE(page.resultsStopped);
+    EXPECT_FALSE(page.path.has_value());
+    EXPECT_EQ(page.errors.title, "Results not computed, stopped by:");
+    ASSERT_EQ(page.errors.lines.size(), 1u);
+    EXPECT_EQ(page.errors.lines[0].label, GetParam().error);
+    ASSERT_EQ(page.inputs.size(), 3u);
+    EXPECT_EQ(page.inputs[0].lines.at(0).label, "Frequency");
+    EXPECT_EQ(page.inputs[0].lines.at(0).value, GetParam().row.substr(0, GetParam().row.find(';')));
+}
+
+const FailedRowCase kFailedRows[] = {
+    { "DishOfZero", "18000;12000;;0", "Floating point division by zero." },
+    { "GainThatStopsThePassPartway", "18000;12000;7000;", "Floating point overflow." },
+    { "PathBeyondADouble", "18000;1e999;;", "Floating point overflow." },
+    { "CellThatIsNoNumber", "abc;12000;;", "line 2, freq: 'abc' is not a number" },
+};
+INSTANTIATE_TEST_SUITE_P(Rows, FailedBatchRow, ::testing::ValuesIn(kFailedRows), RowName());
+
+TEST(BatchRow, ThatSucceedsShowsTheDishTheWindowDerivesFromTheGain)
+{
+    const std::vector<ReportPage> pages = batchPages("freq;dist;gain1\n18000;12000;38\n");
+    ASSERT_EQ(pages.size(), 1u);
+    const auto inputs = linesByPlace(pages[0].inputs);
+    EXPECT_EQ(inputs.at("Station 1 / Antenna 1 gain / dB").value, "38");
+    EXPECT_NE(inputs.at("Station 1 / Dish 1 diameter / cm").value, "");
+    EXPECT_FALSE(pages[0].results.empty());
+    EXPECT_TRUE(pages[0].path.has_value());
+}
+
+TEST(BatchRow, LenientReadsACellAsTheWindowDoes)
+{
+    // "18 GHz" is read as 18 MHz, as typed into the window: a link, no error.
+    const std::vector<ReportPage> pages = batchPages("freq;dist\n18 GHz;12000\n", true);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(pages[0].errors.lines.empty());
+    EXPECT_FALSE(pages[0].results.empty());
 }
 
 struct VerdictCase {
@@ -200,12 +284,7 @@ class PlanningVerdict : public ::testing::TestWithParam<VerdictCase> { };
 
 TEST_P(PlanningVerdict, NamesTheObjectiveMetOrTheAvailabilityReached)
 {
-    const PlanningFigures figures { { { "Availability", "99,981", "%" } }, "99,99", "99,981", GetParam().meets };
-    EXPECT_EQ(planningVerdict(figures, GetParam().language), GetParam().expected);
-    const ReportPage page = buildPage({ "", computed({}), figures }, GetParam().language);
-    ASSERT_TRUE(page.planning.has_value());
-    EXPECT_EQ(page.planning->lines.at(0).value, "99,981");
-    EXPECT_EQ(page.planningVerdict, GetParam().expected);
+    EXPECT_EQ(planningVerdict(GetParam().meets, "99,99", "99,981", GetParam().language), GetParam().expected);
 }
 
 const VerdictCase kVerdicts[] = {
@@ -216,11 +295,115 @@ const VerdictCase kVerdicts[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Objective, PlanningVerdict, ::testing::ValuesIn(kVerdicts), RowName());
 
+/// A value of a planned link by its column: a planning input or a Plan result.
+std::string planValueOf(const LinkResult& link, std::string_view column)
+{
+    const std::size_t first = design::kInputCount + design::outputColumns(design::kLinkColumns).size();
+    if (const linkplan::PlanInputField* input = linkplan::findPlanInputAnyCase(column))
+        return link.values.at(first + linkplan::planInputIndex(*input));
+    const auto plan = design::outputColumns(design::kPlanColumns);
+    for (std::size_t i = 0; i < plan.size(); ++i)
+        if (plan[i]->column == column)
+            return link.values.at(first + linkplan::kPlanInputCount + i);
+    ADD_FAILURE() << "no planning column " << column;
+    return {};
+}
+
+struct PlannedCase {
+    std::string name;
+    std::string row; ///< under kPlannedHeader
+    std::string verdict; ///< in English
+    double kFactor;
+    bool heightsGiven;
+};
+constexpr const char* kPlannedHeader
+    = "id;freq;dist;dish1;dish2;obstacle;rain_rate;availability;k_factor;height1_m;height2_m\n";
+class PlannedPage : public ::testing::TestWithParam<PlannedCase> { };
+
+// The planning section holds every planning input as used and every figure
+// of the plan as kestrano-calc writes them, the verdict says whether the hop
+// meets its objective, and the drawing takes the plan's k-factor, antenna
+// heights, bulge and needed clearance.
+TEST_P(PlannedPage, ShowsThePlanAndDrawsWithIt)
+{
+    const std::vector<ReportLink> links = batchLinks(kPlannedHeader + GetParam().row + "\n");
+    ASSERT_EQ(links.size(), 1u);
+    const ReportLink& link = links[0];
+    ASSERT_EQ(link.link.error, "");
+    for (const Language language : { Language::English, Language::Czech }) {
+        const ReportPage page = buildPage(link, language);
+        std::vector<std::string> shown, expected;
+        for (const PageGroup& group : page.planning)
+            for (const PageLine& line : group.lines) {
+                EXPECT_FALSE(line.label.empty()) << line.value;
+                shown.push_back(line.value);
+            }
+        for (const linkplan::PlanInputField& field : linkplan::planInputFields())
+            if (const std::string text = planValueOf(link.link, field.name); !text.empty())
+                expected.push_back(text);
+        for (const design::OutputQuantity* quantity : design::outputColumns(design::kPlanColumns))
+            if (const std::string text = planValueOf(link.link, quantity->column);
+                !text.empty() && quantity->column != "meets_objective")
+                expected.push_back(text);
+        std::sort(shown.begin(), shown.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected);
+        if (language == Language::English)
+            EXPECT_EQ(page.planningVerdict, GetParam().verdict);
+        else
+            EXPECT_NE(page.planningVerdict.find(GetParam().verdict.substr(GetParam().verdict.find(' ') + 1)),
+                std::string::npos)
+                << page.planningVerdict;
+    }
+    const ReportPage page = buildPage(link, Language::English);
+    ASSERT_TRUE(page.path.has_value());
+    EXPECT_DOUBLE_EQ(page.path->kFactor, GetParam().kFactor);
+    EXPECT_EQ(page.path->bulgeM, planValueOf(link.link, "earth_bulge_m"));
+    EXPECT_EQ(page.path->neededClearanceM, planValueOf(link.link, "clearance_f1_60_m"));
+    EXPECT_EQ(page.path->height1M.has_value(), GetParam().heightsGiven);
+}
+
+// The verdicts are kestrano-calc's for the same rows.
+const PlannedCase kPlanned[] = {
+    { "SmallDishesFailTheObjective", "A;18000;12000;60;60;;42;;;;", "fails: 99,845 %", 4.0 / 3.0, false },
+    { "LargeDishesMeetALowerObjective", "C;18000;12000;180;180;;42;99,9;;;", "meets 99,9 %", 4.0 / 3.0, false },
+    { "LongHopInSubRefractionNearAnEnd", "D;18000;40000;120;120;2000;;;0,6666666666666666;320;280", "meets 99,99 %",
+        2.0 / 3.0, true },
+    { "EightyGigahertz", "F;80000;3000;60;60;1200;60;;;;", "fails: 99,9702 %", 4.0 / 3.0, false },
+};
+INSTANTIATE_TEST_SUITE_P(Hops, PlannedPage, ::testing::ValuesIn(kPlanned), RowName());
+
+TEST(PlannedPage, APlanRefusedShowsItsErrorAndTheLinksResultsButNoVerdict)
+{
+    const std::vector<ReportLink> links = batchLinks(std::string(kPlannedHeader) + "E;18000;12000;60;60;;42;98;;;\n");
+    ASSERT_EQ(links.size(), 1u);
+    const ReportPage page = buildPage(links[0], Language::English);
+    EXPECT_EQ(page.planningVerdict, "");
+    ASSERT_EQ(page.errors.lines.size(), 1u);
+    EXPECT_EQ(page.errors.lines[0].label, "availability 98 is outside 99..99.999 %");
+    EXPECT_FALSE(page.resultsStopped);
+    EXPECT_EQ(linesByPlace(page.results).at("Path / Path loss / dB").value, "139,1");
+    // The inputs as used stay; the plan has no figures.
+    ASSERT_EQ(page.planning.size(), 1u);
+    EXPECT_EQ(page.planning[0].title, "Planning inputs");
+    EXPECT_EQ(page.path->neededClearanceM, "");
+}
+
+TEST(PlannedPage, EveryPlanningQuantityHasACzechName)
+{
+    for (const linkplan::PlanInputField& field : linkplan::planInputFields())
+        EXPECT_NE(czechPlanningLabel(field.name), "") << field.name;
+    for (const design::OutputQuantity* quantity : design::outputColumns(design::kPlanColumns))
+        EXPECT_NE(czechPlanningLabel(quantity->column), "") << quantity->column;
+}
+
 TEST(PageWording, WithoutPlanningInputsThereIsNoPlanningSection)
 {
-    const ReportPage page = buildPage({ "", computed({}), std::nullopt }, Language::English);
-    EXPECT_FALSE(page.planning.has_value());
+    const ReportPage page = buildPage({ "", computed({}) }, Language::English);
+    EXPECT_TRUE(page.planning.empty());
     EXPECT_EQ(page.planningVerdict, "");
+    EXPECT_DOUBLE_EQ(page.path->kFactor, 4.0 / 3.0);
+    EXPECT_EQ(page.path->neededClearanceM, "");
 }
 
 } // namespace

@@ -53,6 +53,36 @@ TEST(PathGeometry, MastsClearTheBulgeByTheFirstZoneUnlessHeightsAreGiven)
     EXPECT_DOUBLE_EQ(lineOfSightM(given, masts, 10), 35);
 }
 
+struct SpanCase {
+    std::string name;
+    double frequencyMHz, distanceKm;
+    std::optional<double> height1M, height2M;
+    double lowAtLeast, lowAtMost; ///< where the plot may start
+    double highAtLeast; ///< the top it must reach
+};
+class HeightSpanOfThePlot : public ::testing::TestWithParam<SpanCase> { };
+
+TEST_P(HeightSpanOfThePlot, ShowsTheZoneLargeAndTheEarthWhenItIsNear)
+{
+    PathGeometry path = hop(GetParam().frequencyMHz, GetParam().distanceKm, GetParam().distanceKm / 2);
+    path.height1M = GetParam().height1M;
+    path.height2M = GetParam().height2M;
+    const HeightSpan span = heightSpan(path, mastHeights(path));
+    EXPECT_GE(span.lowM, GetParam().lowAtLeast);
+    EXPECT_LE(span.lowM, GetParam().lowAtMost);
+    EXPECT_GE(span.highM, GetParam().highAtLeast);
+}
+
+// 80 GHz over 3 km: F1 at mid-path is sqrt(0.00375 x 750) = 1.677 m, so the
+// zone reaches down to 248.32 m under the antenna at 250 m. 18 GHz over
+// 40 km: the bulge at mid-path is 23.55 m (k = 4/3), F1 there 12.91 m.
+const SpanCase kSpans[] = {
+    { "AssumedHeightsFromTheReferenceLine", 18000, 40, std::nullopt, std::nullopt, 0, 0, 23.55 + 2 * 12.91 },
+    { "LowMastsKeepTheEarthInView", 18000, 40, 30, 40, 0, 0, 40 },
+    { "HillsLeaveTheEarthBelowThePlot", 80000, 3, 250, 262, 230, 248.32, 262 },
+};
+INSTANTIATE_TEST_SUITE_P(Hops, HeightSpanOfThePlot, ::testing::ValuesIn(kSpans), RowName());
+
 struct TextsCase {
     std::string name;
     std::string frequency, distance, obstacle;

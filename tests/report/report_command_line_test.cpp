@@ -1,3 +1,4 @@
+#include "option_table.h"
 #include "pdf_dates.h"
 #include "report_command_line.h"
 #include "report_links.h"
@@ -143,6 +144,19 @@ TEST(PdfDates, AZoneOffsetKeepsTheLengthWithBlanksAfterTheString)
     std::string pdf = "/CreationDate (D:20261217064322+01'00')\n>>";
     fixPdfDates(pdf, dateNamed("2024-01-02"));
     EXPECT_EQ(pdf, "/CreationDate (D:20240102000000Z)      \n>>");
+}
+
+TEST(ReportHelp, ListsEachOptionWithItsShortName)
+{
+    const std::string help = reportUsageText();
+    EXPECT_NE(help.find("\n  -o, --output FILE"), std::string::npos) << help;
+    EXPECT_NE(help.find("\n  -h, --help"), std::string::npos) << help;
+    for (const cli::OptionSpec* option : cli::optionsOf(cli::Program::Report)) {
+        const std::string entry = option->shortName.empty()
+            ? "\n  " + std::string(option->name)
+            : "\n  " + std::string(option->shortName) + ", " + std::string(option->name);
+        EXPECT_NE(help.find(entry), std::string::npos) << entry;
+    }
 }
 
 struct TitleCase {
