@@ -5,10 +5,12 @@
 #include "output_table.h"
 #include "path_geometry.h"
 #include "plan_inputs.h"
+#include "plan_text.h"
 #include "strict_number.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace kestrano::report {
 
@@ -221,7 +223,7 @@ bool isClearance(std::string_view column)
 // objective and for the clearance at the obstacle. A figure the plan did not
 // reach (it failed) is left out. Whether the hop meets the objective is the
 // verdict below the groups, in words.
-std::vector<PageGroup> planningGroups(const LinkValues& values, Language language)
+std::vector<PageGroup> planningGroups(const LinkValues& values, Language language, char decimalSeparator)
 {
     const PageWords& words = pageWords(language);
     PageGroup inputs { std::string(words.planningInputs), {} };
@@ -229,9 +231,14 @@ std::vector<PageGroup> planningGroups(const LinkValues& values, Language languag
     PageGroup clearance { std::string(words.clearance), {} };
     const auto fields = linkplan::planInputFields();
     for (std::size_t i = 0; i < fields.size(); ++i)
-        if (const std::string_view text = values.planInput(i); !text.empty())
-            inputs.lines.push_back({ planningLabel(fields[i].name, fields[i].budget, language), std::string(text),
+        if (const std::string_view text = values.planInput(i); !text.empty()) {
+            // At the results' digits, for the eye, as the budget table shows them
+            // (the file keeps every digit, 4/3 as 1.3333333333333333, to read back).
+            const std::optional<double> value = readStrictNumber(text);
+            inputs.lines.push_back({ planningLabel(fields[i].name, fields[i].budget, language),
+                value ? linkplan::planNumberText(*value, decimalSeparator) : std::string(text),
                 std::string(fields[i].unit) });
+        }
     const auto results = design::outputColumns(design::kPlanColumns);
     for (std::size_t i = 0; i < results.size(); ++i) {
         const design::OutputQuantity& quantity = *results[i];
@@ -330,7 +337,7 @@ ReportPage buildPage(const ReportLink& link, Language language)
         page.errors.lines.push_back({ std::move(message), {}, {} });
 
     if (link.planned) {
-        page.planning = planningGroups(values, language);
+        page.planning = planningGroups(values, language, page.decimalSeparator);
         if (const std::string_view meets = values.planResult("meets_objective"); !meets.empty())
             page.planningVerdict = planningVerdict(
                 meets == "yes", values.planInput("availability"), values.planResult("availability_pct"), language);

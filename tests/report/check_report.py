@@ -213,11 +213,22 @@ PLANNED = (
     "P4;80000;3000;1200;60;60;60;v;;;250;262\n"
     "P5;18000;12000;;60;60;42;;98;;;\n"
 )
-PLAN_COLUMNS = ["rain_rate", "polarization", "availability", "k_factor", "pressure_hpa", "temperature_c",
-                "water_vapour_g_m3", "dn1", "sa", "height1_m", "height2_m", "rain_specific_db_km",
-                "rain_effective_km", "rain_fade_db", "gas_db", "clear_sky_margin_db", "rain_outage_pct",
-                "availability_pct", "earth_bulge_m", "clearance_f1_60_m", "clearance_f1_m",
-                "multipath_outage_pct_worst_month"]
+PLAN_INPUTS = ["rain_rate", "polarization", "availability", "k_factor", "pressure_hpa", "temperature_c",
+               "water_vapour_g_m3", "dn1", "sa", "height1_m", "height2_m"]
+PLAN_COLUMNS = PLAN_INPUTS + [
+    "rain_specific_db_km", "rain_effective_km", "rain_fade_db", "gas_db", "clear_sky_margin_db", "rain_outage_pct",
+    "availability_pct", "earth_bulge_m", "clearance_f1_60_m", "clearance_f1_m", "multipath_outage_pct_worst_month"]
+
+
+def shown_plan_value(column, text):
+    """A planning input as the page and the budget table show it: at the
+    results' six significant digits (the file keeps every digit to read back);
+    a figure as kestrano-calc writes it."""
+    if column not in PLAN_INPUTS or not text:
+        return text
+    comma = "," in text
+    shown = format(float(text.replace(",", ".")), ".6g")
+    return shown.replace(".", ",") if comma else shown
 
 
 def check_planning(opts):
@@ -234,8 +245,9 @@ def check_planning(opts):
     for number, row in enumerate(rows, start=1):
         text = page_text(pdf, number)
         for column in PLAN_COLUMNS:
-            if row[column] and row[column] not in text:
-                raise Failure(f"page {number}: planning value {column} {row[column]!r} missing")
+            shown = shown_plan_value(column, row[column])
+            if shown and shown not in text:
+                raise Failure(f"page {number}: planning value {column} {shown!r} missing")
         verdict = {"yes": f"meets {row['availability']} %", "no": f"fails: {row['availability_pct']} %"}.get(
             row["meets_objective"])
         if verdict and verdict not in text:

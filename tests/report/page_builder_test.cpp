@@ -3,8 +3,10 @@
 #include "output_table.h"
 #include "page_builder.h"
 #include "plan_inputs.h"
+#include "plan_text.h"
 #include "report_links.h"
 #include "row_name.h"
+#include "strict_number.h"
 
 #include <gtest/gtest.h>
 
@@ -338,9 +340,11 @@ TEST_P(PlannedPage, ShowsThePlanAndDrawsWithIt)
                 EXPECT_FALSE(line.label.empty()) << line.value;
                 shown.push_back(line.value);
             }
+        // The inputs at the results' digits, as the budget table shows them
+        // (4/3 as "1,33333", not every digit the file keeps); the figures as written.
         for (const linkplan::PlanInputField& field : linkplan::planInputFields())
             if (const std::string text = planValueOf(link.link, field.name); !text.empty())
-                expected.push_back(text);
+                expected.push_back(linkplan::planNumberText(*readStrictNumber(text), link.decimalMark));
         for (const design::OutputQuantity* quantity : design::outputColumns(design::kPlanColumns))
             if (const std::string text = planValueOf(link.link, quantity->column);
                 !text.empty() && quantity->column != "meets_objective")
