@@ -6,20 +6,42 @@
 #include "output_table.h"
 #include "plan_inputs.h"
 
+#include <algorithm>
+#include <array>
+
 namespace kestrano::cli {
+
+namespace {
+
+/// The bytes that make a cell quoted. A table, since every cell of every
+/// row is scanned (find_first_of would search the set once per byte).
+constexpr std::array<bool, 256> kQuotedBytes = [] {
+    std::array<bool, 256> quoted {};
+    for (const unsigned char c : std::string_view(",;\t\"\r\n"))
+        quoted[c] = true;
+    return quoted;
+}();
+
+bool needsQuotes(std::string_view cell)
+{
+    return std::any_of(cell.begin(), cell.end(), [](char c) { return kQuotedBytes[static_cast<unsigned char>(c)]; });
+}
+
+} // namespace
 
 void appendCsvCell(std::string& out, std::string_view cell)
 {
-    if (cell.find_first_of(",;\t\"\r\n") == std::string_view::npos) {
+    if (!needsQuotes(cell)) {
         out += cell;
         return;
     }
     out += '"';
-    for (const char c : cell) {
-        if (c == '"')
-            out += '"';
-        out += c;
+    for (std::size_t quote = cell.find('"'); quote != std::string_view::npos; quote = cell.find('"')) {
+        out.append(cell.substr(0, quote + 1));
+        out += '"';
+        cell.remove_prefix(quote + 1);
     }
+    out += cell;
     out += '"';
 }
 

@@ -87,12 +87,16 @@ void appendPlan(LinkResult& row, linkplan::LinkPlan&& plan)
 std::string withDecimalMark(std::string_view text, char mark)
 {
     std::string result(text);
-    if (isStrictNumber(text)) {
-        const std::size_t at = result.find_first_of(".,");
-        if (at != std::string::npos)
-            result[at] = mark;
-    }
+    giveDecimalMark(result, mark);
     return result;
+}
+
+void giveDecimalMark(std::string& text, char mark)
+{
+    // Most texts have no mark or the right one already: no need to read them.
+    const std::size_t at = text.find_first_of(".,");
+    if (at != std::string::npos && text[at] != mark && isStrictNumber(text))
+        text[at] = mark;
 }
 
 LinkResult computeRow(const LinkInputs& cells, const RowContext& context)
@@ -136,7 +140,7 @@ LinkResult computeRow(const LinkInputs& cells, const RowContext& context)
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (isDish(fields[i]))
             link.values[i] = given[i];
-        link.values[i] = withDecimalMark(link.values[i], context.decimalMark);
+        giveDecimalMark(link.values[i], context.decimalMark);
     }
     if (context.planning != nullptr)
         appendPlan(link,

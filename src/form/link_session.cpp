@@ -154,7 +154,7 @@ std::string LinkSession::joinedErrors() const
 
 std::vector<std::string> LinkSession::columnValues(design::ColumnSets sets) const
 {
-    const std::vector<const design::OutputQuantity*> results = design::outputColumns(sets);
+    const std::vector<const design::OutputQuantity*>& results = design::outputColumns(sets);
     std::vector<std::string> values;
     values.reserve(design::kInputCount + results.size());
     for (const design::InputField& field : design::inputFields())
