@@ -13,8 +13,8 @@ namespace kestrano::cli {
 
 namespace {
 
-/// The bytes that make a cell quoted. A table, since every cell of every
-/// row is scanned (find_first_of would search the set once per byte).
+/// The bytes that make a cell quoted: a delimiter any reader may guess, a
+/// quote, a line break. A table, since every cell of every row is scanned.
 constexpr std::array<bool, 256> kQuotedBytes = [] {
     std::array<bool, 256> quoted {};
     for (const unsigned char c : std::string_view(",;\t\"\r\n"))
@@ -22,27 +22,56 @@ constexpr std::array<bool, 256> kQuotedBytes = [] {
     return quoted;
 }();
 
-bool needsQuotes(std::string_view cell)
-{
-    return std::any_of(cell.begin(), cell.end(), [](char c) { return kQuotedBytes[static_cast<unsigned char>(c)]; });
-}
+// Writes CSV cells into `out` by pointer, which keeps the bytes of a row
+// out of std::string's checks one by one: room for the longest form of every
+// cell (each byte a quote, doubled, within quotes, then a delimiter) is made
+// up front, and what is not used is cut off by finish().
+class CsvCells {
+public:
+    static constexpr std::size_t roomFor(std::string_view cell) { return 2 * cell.size() + 3; }
+
+    CsvCells(std::string& out, std::size_t room)
+        : m_out(out)
+    {
+        const std::size_t start = out.size();
+        out.resize(start + room);
+        m_at = out.data() + start;
+    }
+
+    void cell(std::string_view text)
+    {
+        bool quoted = false;
+        for (const char c : text)
+            quoted |= kQuotedBytes[static_cast<unsigned char>(c)];
+        if (!quoted) {
+            m_at = std::copy(text.begin(), text.end(), m_at);
+            return;
+        }
+        *m_at++ = '"';
+        for (const char c : text) {
+            *m_at++ = c;
+            if (c == '"')
+                *m_at++ = '"';
+        }
+        *m_at++ = '"';
+    }
+
+    void put(char c) { *m_at++ = c; }
+
+    void finish() { m_out.resize(static_cast<std::size_t>(m_at - m_out.data())); }
+
+private:
+    std::string& m_out;
+    char* m_at = nullptr;
+};
 
 } // namespace
 
 void appendCsvCell(std::string& out, std::string_view cell)
 {
-    if (!needsQuotes(cell)) {
-        out += cell;
-        return;
-    }
-    out += '"';
-    for (std::size_t quote = cell.find('"'); quote != std::string_view::npos; quote = cell.find('"')) {
-        out.append(cell.substr(0, quote + 1));
-        out += '"';
-        cell.remove_prefix(quote + 1);
-    }
-    out += cell;
-    out += '"';
+    CsvCells cells(out, CsvCells::roomFor(cell));
+    cells.cell(cell);
+    cells.finish();
 }
 
 std::string RowWriter::header() const
@@ -104,26 +133,54 @@ const ComputedColumns& computedColumns(design::ColumnSets sets)
 void RowWriter::appendRow(std::string& out, std::span<const std::string_view> passedThrough, const LinkResult* link,
     std::string_view error) const
 {
+    if (format == RowFormat::Csv)
+        appendCsvRow(out, passedThrough, link, error);
+    else
+        appendJsonRow(out, passedThrough, link, error);
+}
+
+void RowWriter::appendCsvRow(std::string& out, std::span<const std::string_view> passedThrough, const LinkResult* link,
+    std::string_view error) const
+{
+    const std::size_t computed = computedColumns(sets).names.size() - 1; // all but the error
+    const auto passed
+        = [&](std::size_t i) { return i < passedThrough.size() ? passedThrough[i] : std::string_view {}; };
+    const auto value
+        = [&](std::size_t i) { return link != nullptr ? std::string_view(link->values[i]) : std::string_view {}; };
+    std::size_t room = CsvCells::roomFor(error);
+    for (std::size_t i = 0; i < passedThroughNames.size(); ++i)
+        room += CsvCells::roomFor(passed(i));
+    for (std::size_t i = 0; i < computed; ++i)
+        room += CsvCells::roomFor(value(i));
+    CsvCells cells(out, room);
+    for (std::size_t i = 0; i < passedThroughNames.size(); ++i) {
+        cells.cell(passed(i));
+        cells.put(delimiter);
+    }
+    for (std::size_t i = 0; i < computed; ++i) {
+        cells.cell(value(i));
+        cells.put(delimiter);
+    }
+    cells.cell(error);
+    cells.put('\n');
+    cells.finish();
+}
+
+void RowWriter::appendJsonRow(std::string& out, std::span<const std::string_view> passedThrough, const LinkResult* link,
+    std::string_view error) const
+{
     const auto& [names, jsonValues] = computedColumns(sets);
-    const bool json = format == RowFormat::JsonLines;
     bool first = true;
     const auto cell = [&](std::string_view name, std::string_view text, JsonValue kind = JsonValue::String) {
-        if (json) {
-            out += first ? '{' : ',';
-            appendJsonString(out, name);
-            out += ':';
-            if (kind == JsonValue::Number)
-                appendJsonNumber(out, text, decimalMark);
-            else if (kind == JsonValue::Word && text.empty())
-                out += "null";
-            else
-                appendJsonString(out, text);
-        }
-        else {
-            if (!first)
-                out += delimiter;
-            appendCsvCell(out, text);
-        }
+        out += first ? '{' : ',';
+        appendJsonString(out, name);
+        out += ':';
+        if (kind == JsonValue::Number)
+            appendJsonNumber(out, text, decimalMark);
+        else if (kind == JsonValue::Word && text.empty())
+            out += "null";
+        else
+            appendJsonString(out, text);
         first = false;
     };
     for (std::size_t i = 0; i < passedThroughNames.size(); ++i)
@@ -131,7 +188,7 @@ void RowWriter::appendRow(std::string& out, std::span<const std::string_view> pa
     for (std::size_t i = 0; i + 1 < names.size(); ++i)
         cell(names[i], link != nullptr ? std::string_view(link->values[i]) : std::string_view {}, jsonValues[i]);
     cell(names.back(), error);
-    out += json ? "}\n" : "\n";
+    out += "}\n";
 }
 
 } // namespace kestrano::cli

@@ -37,9 +37,17 @@ void CsvRecordParser::feed(std::string_view line)
             std::size_t end = i;
             while (end < n && line[end] != m_delimiter)
                 ++end;
-            m_cell.append(line.substr(i, end - i));
+            const std::string_view run = line.substr(i, end - i);
             i = end;
-            if (i < n) {
+            if (i == n)
+                m_cell.append(run); // the last cell of the line: finish() ends it
+            else if (m_cell.empty()) {
+                m_cells.emplace_back(run); // the usual cell: whole in one run
+                m_state = State::CellStart;
+                ++i;
+            }
+            else {
+                m_cell.append(run);
                 endCell();
                 ++i;
             }

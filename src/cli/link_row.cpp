@@ -4,6 +4,8 @@
 #include "form_design.h"
 #include "strict_number.h"
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace kestrano::cli {
@@ -94,9 +96,9 @@ std::string withDecimalMark(std::string_view text, char mark)
 void giveDecimalMark(std::string& text, char mark)
 {
     // Most texts have no mark or the right one already: no need to read them.
-    const std::size_t at = text.find_first_of(".,");
-    if (at != std::string::npos && text[at] != mark && isStrictNumber(text))
-        text[at] = mark;
+    const auto at = std::find_if(text.begin(), text.end(), [](char c) { return c == '.' || c == ','; });
+    if (at != text.end() && *at != mark && isStrictNumber(text))
+        *at = mark;
 }
 
 LinkResult computeRow(const LinkInputs& cells, const RowContext& context)
@@ -136,9 +138,14 @@ LinkResult computeRow(const LinkInputs& cells, const RowContext& context)
                 context.planning->planner->unplanned(linkplan::readPlanTexts(planTexts).inputs, context.decimalMark));
         return row;
     }
-    const auto fields = design::inputFields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (isDish(fields[i]))
+    static const std::array<bool, design::kInputCount> kDishes = [] {
+        std::array<bool, design::kInputCount> dishes {};
+        for (std::size_t i = 0; i < dishes.size(); ++i)
+            dishes[i] = isDish(design::inputFields()[i]);
+        return dishes;
+    }();
+    for (std::size_t i = 0; i < kDishes.size(); ++i) {
+        if (kDishes[i])
             link.values[i] = given[i];
         giveDecimalMark(link.values[i], context.decimalMark);
     }

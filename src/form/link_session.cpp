@@ -18,6 +18,18 @@ std::size_t inputAt(std::string_view control)
     return design::inputIndex(*design::findInput(control));
 }
 
+/// The field that shows a result, looked up once for every result.
+std::size_t fieldOf(const design::OutputQuantity& quantity)
+{
+    static const std::vector<std::size_t> kFields = [] {
+        std::vector<std::size_t> fields;
+        for (const design::OutputQuantity& result : design::outputQuantities())
+            fields.push_back(result.control.empty() ? 0 : MemoryForm::fieldIndex(result.control));
+        return fields;
+    }();
+    return kFields[static_cast<std::size_t>(&quantity - design::outputQuantities().data())];
+}
+
 } // namespace
 
 LinkSession::LinkSession(char decimalSeparator)
@@ -38,10 +50,9 @@ template <typename Step> void LinkSession::attempt(std::string_view step, Step&&
 
 void LinkSession::presetInputs(const LinkInputs& texts)
 {
-    const auto fields = design::inputFields();
     for (std::size_t i = 0; i < texts.size(); ++i)
         if (!texts[i].empty())
-            m_form.fields().setText(fields[i].name, texts[i]);
+            m_form.fields().setTextAt(i, texts[i]); // an input's field index is its own
 }
 
 void LinkSession::create()
@@ -103,7 +114,7 @@ bool LinkSession::runLinkAtOnce(const LinkInputs& texts)
     LinkForm& form = m_form.form();
     const MemoryForm& fields = m_form.fields();
     const LinkState& state = form.state();
-    const auto parse = [&](std::string_view control) { return MyStrToFloat(fields.text(control)); };
+    const auto parse = [&](std::string_view control) { return MyStrToFloat(fields.textRef(control)); };
     presetInputs(texts);
     try {
         if (!dish1 && !dish2 && !midPath) {
@@ -157,12 +168,20 @@ std::vector<std::string> LinkSession::columnValues(design::ColumnSets sets) cons
     const std::vector<const design::OutputQuantity*>& results = design::outputColumns(sets);
     std::vector<std::string> values;
     values.reserve(design::kInputCount + results.size());
-    for (const design::InputField& field : design::inputFields())
-        values.push_back(fields().text(field.name));
-    for (const design::OutputQuantity* quantity : results)
-        values.push_back(quantity->fromState.value != nullptr
-                ? design::stateValueText(m_form.state(), m_decimalSeparator, *quantity)
-                : design::quantityText(fields(), *quantity));
+    // The fields are read in place by index (as design::quantityText reads
+    // them by name): a batch reads some 30 of them for every row.
+    const MemoryForm& form = m_form.fields();
+    for (std::size_t i = 0; i < design::kInputCount; ++i)
+        values.emplace_back(form.textAt(i)); // an input's field index is its own
+    for (const design::OutputQuantity* quantity : results) {
+        if (quantity->fromState.value != nullptr)
+            values.push_back(design::stateValueText(m_form.state(), m_decimalSeparator, *quantity));
+        else if (quantity->control.empty())
+            values.emplace_back(form.cellRef(quantity->gridColumn, 1));
+        else
+            values.emplace_back(
+                design::withoutSuffix(form.textAt(fieldOf(*quantity)), quantity->unitWritten ? quantity->unit : ""));
+    }
     return values;
 }
 

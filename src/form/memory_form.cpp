@@ -97,17 +97,37 @@ void MemoryForm::reset()
 
 std::string MemoryForm::text(std::string_view control) const
 {
+    return textRef(control);
+}
+
+const std::string& MemoryForm::textRef(std::string_view control) const
+{
     return m_texts[layout().require(control)];
 }
 
 void MemoryForm::setText(std::string_view control, std::string_view text)
 {
-    std::string& current = m_texts[layout().require(control)];
+    setTextAt(layout().require(control), text);
+}
+
+std::size_t MemoryForm::fieldIndex(std::string_view control)
+{
+    return layout().require(control);
+}
+
+void MemoryForm::setTextAt(std::size_t field, std::string_view text)
+{
+    std::string& current = m_texts[field];
     if (current != text)
         current.assign(text);
 }
 
 std::string MemoryForm::cell(int column, int row) const
+{
+    return cellRef(column, row);
+}
+
+const std::string& MemoryForm::cellRef(int column, int row) const
 {
     return m_cells[cellIndex(column, row)];
 }
