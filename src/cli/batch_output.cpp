@@ -6,20 +6,24 @@
 #include "output_table.h"
 #include "plan_inputs.h"
 
-#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace kestrano::cli {
 
 namespace {
 
-/// The bytes that make a cell quoted: a delimiter any reader may guess, a
-/// quote, a line break. A table, since every cell of every row is scanned.
-constexpr std::array<bool, 256> kQuotedBytes = [] {
-    std::array<bool, 256> quoted {};
-    for (const unsigned char c : std::string_view(",;\t\"\r\n"))
-        quoted[c] = true;
-    return quoted;
+// What each byte asks of a cell, as bits: a delimiter any reader may guess
+// or a line break makes it quoted; a quote is doubled as well. A table,
+// since every cell of every row is scanned.
+constexpr unsigned char kQuoted = 1;
+constexpr unsigned char kDoubled = 2;
+constexpr std::array<unsigned char, 256> kCellBytes = [] {
+    std::array<unsigned char, 256> bytes {};
+    for (const unsigned char c : std::string_view(",;\t\r\n"))
+        bytes[c] = kQuoted;
+    bytes['"'] = kQuoted | kDoubled;
+    return bytes;
 }();
 
 // Writes CSV cells into `out` by pointer, which keeps the bytes of a row
@@ -40,18 +44,29 @@ public:
 
     void cell(std::string_view text)
     {
-        bool quoted = false;
-        for (const char c : text)
-            quoted |= kQuotedBytes[static_cast<unsigned char>(c)];
-        if (!quoted) {
-            m_at = std::copy(text.begin(), text.end(), m_at);
+        // Copied as it is while it is scanned, then moved on by one for the
+        // opening quote when it needs quotes.
+        unsigned char asks = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            m_at[i] = text[i];
+            asks |= kCellBytes[static_cast<unsigned char>(text[i])];
+        }
+        if (asks == 0) {
+            m_at += text.size();
             return;
         }
-        *m_at++ = '"';
-        for (const char c : text) {
-            *m_at++ = c;
-            if (c == '"')
-                *m_at++ = '"';
+        if ((asks & kDoubled) == 0) {
+            std::memmove(m_at + 1, m_at, text.size());
+            *m_at = '"';
+            m_at += 1 + text.size();
+        }
+        else {
+            *m_at++ = '"';
+            for (const char c : text) {
+                *m_at++ = c;
+                if (c == '"')
+                    *m_at++ = '"';
+            }
         }
         *m_at++ = '"';
     }

@@ -14,7 +14,7 @@ namespace {
 
 bool isBlank(std::string_view text)
 {
-    return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
 
 /// A dish or the obstacle: an input whose absence means "derive it".

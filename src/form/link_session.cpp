@@ -18,16 +18,25 @@ std::size_t inputAt(std::string_view control)
     return design::inputIndex(*design::findInput(control));
 }
 
-/// The field that shows a result, looked up once for every result.
-std::size_t fieldOf(const design::OutputQuantity& quantity)
+/// The field that shows a result and the unit the window writes behind its
+/// number there ("" when none), looked up once for every result.
+struct ShownResult {
+    std::size_t field = 0;
+    std::string_view unitWritten;
+};
+
+const ShownResult& shownResult(const design::OutputQuantity& quantity)
 {
-    static const std::vector<std::size_t> kFields = [] {
-        std::vector<std::size_t> fields;
-        for (const design::OutputQuantity& result : design::outputQuantities())
-            fields.push_back(result.control.empty() ? 0 : MemoryForm::fieldIndex(result.control));
-        return fields;
+    static const std::span<const design::OutputQuantity> kResults = design::outputQuantities();
+    static const std::vector<ShownResult> kShown = [] {
+        std::vector<ShownResult> shown(kResults.size());
+        for (std::size_t i = 0; i < kResults.size(); ++i)
+            if (!kResults[i].control.empty())
+                shown[i] = { MemoryForm::fieldIndex(kResults[i].control),
+                    kResults[i].unitWritten ? kResults[i].unit : std::string_view {} };
+        return shown;
     }();
-    return kFields[static_cast<std::size_t>(&quantity - design::outputQuantities().data())];
+    return kShown[static_cast<std::size_t>(&quantity - kResults.data())];
 }
 
 } // namespace
@@ -178,9 +187,13 @@ std::vector<std::string> LinkSession::columnValues(design::ColumnSets sets) cons
             values.push_back(design::stateValueText(m_form.state(), m_decimalSeparator, *quantity));
         else if (quantity->control.empty())
             values.emplace_back(form.cellRef(quantity->gridColumn, 1));
-        else
-            values.emplace_back(
-                design::withoutSuffix(form.textAt(fieldOf(*quantity)), quantity->unitWritten ? quantity->unit : ""));
+        else {
+            const ShownResult& shown = shownResult(*quantity);
+            std::string_view text = form.textAt(shown.field);
+            if (text.ends_with(shown.unitWritten))
+                text.remove_suffix(shown.unitWritten.size());
+            values.emplace_back(text);
+        }
     }
     return values;
 }

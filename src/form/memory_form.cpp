@@ -73,6 +73,18 @@ const FieldLayout& layout()
     return fields;
 }
 
+/// Every field's design text, in field order: a fresh form copies them whole.
+const std::array<std::string, MemoryForm::kFieldCount>& designTexts()
+{
+    static const std::array<std::string, MemoryForm::kFieldCount> kTexts = [] {
+        std::array<std::string, MemoryForm::kFieldCount> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = layout().designText(i);
+        return texts;
+    }();
+    return kTexts;
+}
+
 std::size_t cellIndex(int column, int row)
 {
     if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows)
@@ -83,14 +95,13 @@ std::size_t cellIndex(int column, int row)
 } // namespace
 
 MemoryForm::MemoryForm()
+    : m_texts(designTexts())
 {
-    reset();
 }
 
 void MemoryForm::reset()
 {
-    for (std::size_t i = 0; i < kFieldCount; ++i)
-        m_texts[i].assign(layout().designText(i));
+    m_texts = designTexts();
     for (std::string& cell : m_cells)
         cell.clear();
 }
