@@ -131,7 +131,7 @@ TEST(BatchOutput, ACellHoldingAnyDelimiterQuoteOrLineBreakIsQuoted)
         { "1,225E4", "\"1,225E4\"" },
         { "\"", "\"\"\"\"" },
         { "\"x\"", "\"\"\"x\"\"\"" },
-        { "\"\";", "\"\"\"\"\"\";\"" },
+        { "\"\";", "\"\"\"\"\";\"" },
         { "a long site name, with a comma", "\"a long site name, with a comma\"" },
         { "a long site name without one", "a long site name without one" },
     };
