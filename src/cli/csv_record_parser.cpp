@@ -29,10 +29,10 @@ void CsvRecordParser::feed(std::string_view line)
             if (line[i] == '"') {
                 m_state = State::Quoted;
                 ++i;
+                break;
             }
-            else
-                m_state = State::Unquoted; // the byte is read there, a delimiter too
-            break;
+            m_state = State::Unquoted; // the byte is read there, a delimiter too
+            [[fallthrough]];
         case State::Unquoted: {
             std::size_t end = i;
             while (end < n && line[end] != m_delimiter)
