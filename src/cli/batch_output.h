@@ -36,6 +36,12 @@ struct RowWriter {
     //   JSONL    : {"id":"A,1","freq":10500,...,"rain":0.5,...,"eirp1_unit":"W",...,"error":""}
     void appendRow(std::string& out, std::span<const std::string_view> passedThrough, const LinkResult* link,
         std::string_view error) const;
+
+private:
+    void appendCsvRow(std::string& out, std::span<const std::string_view> passedThrough, const LinkResult* link,
+        std::string_view error) const;
+    void appendJsonRow(std::string& out, std::span<const std::string_view> passedThrough, const LinkResult* link,
+        std::string_view error) const;
 };
 
 /// A CSV cell as written: quoted, with quotes doubled, when it holds any

@@ -57,7 +57,8 @@ BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostrea
                 ++chunk.failed;
                 continue;
             }
-            const RowPlanning plan { columns.planTextsOf(record.cells), &workerPlanner() };
+            const RowPlanning plan
+                = planning ? RowPlanning { columns.planTextsOf(record.cells), &workerPlanner() } : RowPlanning {};
             const LinkResult link = computeRow(
                 columns.inputsOf(record.cells), { record.firstLine, mark, options.cells, planning ? &plan : nullptr });
             writer.appendRow(chunk.output, passedThrough, &link, link.error);
@@ -74,12 +75,14 @@ BatchOutcome runBatch(std::istream& in, const BatchOptions& options, std::ostrea
     OrderedWorkers<RowChunk> workers(options.jobs, work, deliver);
     finished.noteThreads(workers);
     RowChunk chunk;
+    chunk.records.reserve(kRowsPerChunk);
     CsvRecord record;
     while (hasHeader && reader.next(record)) {
         chunk.records.push_back(std::move(record));
         if (++chunk.count == kRowsPerChunk) {
             workers.push(std::move(chunk));
             chunk = RowChunk {};
+            chunk.records.reserve(kRowsPerChunk);
         }
     }
     if (chunk.count > 0)

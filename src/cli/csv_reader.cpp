@@ -39,11 +39,11 @@ bool CsvReader::nextNonEmptyLine(PhysicalLine& line)
 
 bool CsvReader::readHeader(CsvRecord& header)
 {
-    PhysicalLine first;
+    PhysicalLine& first = m_firstLine;
     if (!nextNonEmptyLine(first))
         return false;
     m_delimiter = chooseDelimiter(first);
-    readRecord(std::move(first), header);
+    readRecord(first, header);
     m_headerCells = header.cells.size();
     return true;
 }
@@ -103,20 +103,20 @@ char CsvReader::chooseDelimiter(const PhysicalLine& first)
 
 bool CsvReader::next(CsvRecord& record)
 {
-    PhysicalLine first;
+    PhysicalLine& first = m_firstLine;
     if (!nextNonEmptyLine(first))
         return false;
-    readRecord(std::move(first), record);
+    readRecord(first, record);
     if (record.problem.empty() && m_headerCells > 0 && record.cells.size() > m_headerCells)
         record.problem
             = std::to_string(record.cells.size()) + " cells, but the header has " + std::to_string(m_headerCells);
     return true;
 }
 
-void CsvReader::readRecord(PhysicalLine first, CsvRecord& record)
+void CsvReader::readRecord(const PhysicalLine& first, CsvRecord& record)
 {
     record.firstLine = m_lineNumber;
-    CsvRecordParser parser(m_delimiter);
+    CsvRecordParser parser(m_delimiter, m_headerCells);
     parser.feed(first.text);
     std::size_t bytes = first.text.size();
     bool overlong = first.truncated;

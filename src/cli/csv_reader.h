@@ -62,10 +62,11 @@ public:
 
 private:
     bool nextNonEmptyLine(PhysicalLine& line);
-    void readRecord(PhysicalLine first, CsvRecord& record);
+    void readRecord(const PhysicalLine& first, CsvRecord& record);
     char chooseDelimiter(const PhysicalLine& first);
 
     LineSource m_lines;
+    PhysicalLine m_firstLine; ///< kept, so that its text keeps its storage from line to line
     CsvLimits m_limits;
     std::size_t m_lineNumber = 0;
     std::size_t m_headerCells = 0;

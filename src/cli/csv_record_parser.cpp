@@ -1,5 +1,7 @@
 #include "csv_record_parser.h"
 
+#include <algorithm>
+
 namespace kestrano::cli {
 
 void CsvRecordParser::report(std::string_view what)
@@ -17,31 +19,52 @@ void CsvRecordParser::endCell()
 
 void CsvRecordParser::feed(std::string_view line)
 {
-    for (const char c : line) {
+    // Runs of ordinary bytes are appended whole; only the bytes that change
+    // the state are looked at one by one.
+    std::size_t i = 0;
+    const std::size_t n = line.size();
+    while (i < n) {
         switch (m_state) {
         case State::CellStart:
-            if (c == '"')
+            if (line[i] == '"') {
                 m_state = State::Quoted;
-            else if (c == m_delimiter)
-                endCell();
+                ++i;
+                break;
+            }
+            m_state = State::Unquoted; // the byte is read there, a delimiter too
+            [[fallthrough]];
+        case State::Unquoted: {
+            std::size_t end = i;
+            while (end < n && line[end] != m_delimiter)
+                ++end;
+            const std::string_view run = line.substr(i, end - i);
+            i = end;
+            if (i == n)
+                m_cell.append(run); // the last cell of the line: finish() ends it
+            else if (m_cell.empty()) {
+                m_cells.emplace_back(run); // the usual cell: whole in one run
+                m_state = State::CellStart;
+                ++i;
+            }
             else {
-                m_cell += c;
-                m_state = State::Unquoted;
+                m_cell.append(run);
+                endCell();
+                ++i;
             }
             break;
-        case State::Unquoted:
-            if (c == m_delimiter)
-                endCell();
-            else
-                m_cell += c;
-            break;
-        case State::Quoted:
-            if (c == '"')
+        }
+        case State::Quoted: {
+            const std::size_t quote = std::min(line.find('"', i), n);
+            m_cell.append(line.substr(i, quote - i));
+            i = quote;
+            if (i < n) {
                 m_state = State::QuoteInQuoted;
-            else
-                m_cell += c;
+                ++i;
+            }
             break;
-        case State::QuoteInQuoted:
+        }
+        case State::QuoteInQuoted: {
+            const char c = line[i++];
             if (c == '"') {
                 m_cell += '"';
                 m_state = State::Quoted;
@@ -54,6 +77,7 @@ void CsvRecordParser::feed(std::string_view line)
                 m_state = State::Unquoted;
             }
             break;
+        }
         }
     }
 }

@@ -18,9 +18,11 @@ namespace kestrano::cli {
 //   feed("x,\"1\"2")            -> cells x, 12; problem "text after the closing quote in column 2"
 class CsvRecordParser {
 public:
-    explicit CsvRecordParser(char delimiter)
+    /// `expectedCells` only sizes the cells' storage up front.
+    explicit CsvRecordParser(char delimiter, std::size_t expectedCells = 0)
         : m_delimiter(delimiter)
     {
+        m_cells.reserve(expectedCells);
     }
 
     /// Parses the bytes of one line (without its line end).

@@ -4,6 +4,8 @@
 #include "form_design.h"
 #include "strict_number.h"
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace kestrano::cli {
@@ -12,7 +14,7 @@ namespace {
 
 bool isBlank(std::string_view text)
 {
-    return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
 
 /// A dish or the obstacle: an input whose absence means "derive it".
@@ -87,12 +89,16 @@ void appendPlan(LinkResult& row, linkplan::LinkPlan&& plan)
 std::string withDecimalMark(std::string_view text, char mark)
 {
     std::string result(text);
-    if (isStrictNumber(text)) {
-        const std::size_t at = result.find_first_of(".,");
-        if (at != std::string::npos)
-            result[at] = mark;
-    }
+    giveDecimalMark(result, mark);
     return result;
+}
+
+void giveDecimalMark(std::string& text, char mark)
+{
+    // Most texts have no mark or the right one already: no need to read them.
+    const auto at = std::find_if(text.begin(), text.end(), [](char c) { return c == '.' || c == ','; });
+    if (at != text.end() && *at != mark && isStrictNumber(text))
+        *at = mark;
 }
 
 LinkResult computeRow(const LinkInputs& cells, const RowContext& context)
@@ -132,11 +138,16 @@ LinkResult computeRow(const LinkInputs& cells, const RowContext& context)
                 context.planning->planner->unplanned(linkplan::readPlanTexts(planTexts).inputs, context.decimalMark));
         return row;
     }
-    const auto fields = design::inputFields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (isDish(fields[i]) && !context.dishesAsWindowShows)
+    static const std::array<bool, design::kInputCount> kDishes = [] {
+        std::array<bool, design::kInputCount> dishes {};
+        for (std::size_t i = 0; i < dishes.size(); ++i)
+            dishes[i] = isDish(design::inputFields()[i]);
+        return dishes;
+    }();
+    for (std::size_t i = 0; i < kDishes.size(); ++i) {
+        if (kDishes[i] && !context.dishesAsWindowShows)
             link.values[i] = given[i];
-        link.values[i] = withDecimalMark(link.values[i], context.decimalMark);
+        giveDecimalMark(link.values[i], context.decimalMark);
     }
     if (context.planning != nullptr)
         appendPlan(link,

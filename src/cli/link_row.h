@@ -60,5 +60,7 @@ LinkResult computeRow(const LinkInputs& given, const RowContext& context);
 /// A strict number with its decimal mark made `mark`; any other text as it is.
 ///   "0.5" with ',' -> "0,5"     "2.4 GHz" with ',' -> "2.4 GHz"
 std::string withDecimalMark(std::string_view text, char mark);
+/// withDecimalMark in place.
+void giveDecimalMark(std::string& text, char mark);
 
 } // namespace kestrano::cli

@@ -18,6 +18,27 @@ std::size_t inputAt(std::string_view control)
     return design::inputIndex(*design::findInput(control));
 }
 
+/// The field that shows a result and the unit the window writes behind its
+/// number there ("" when none), looked up once for every result.
+struct ShownResult {
+    std::size_t field = 0;
+    std::string_view unitWritten;
+};
+
+const ShownResult& shownResult(const design::OutputQuantity& quantity)
+{
+    static const std::span<const design::OutputQuantity> kResults = design::outputQuantities();
+    static const std::vector<ShownResult> kShown = [] {
+        std::vector<ShownResult> shown(kResults.size());
+        for (std::size_t i = 0; i < kResults.size(); ++i)
+            if (!kResults[i].control.empty())
+                shown[i] = { MemoryForm::fieldIndex(kResults[i].control),
+                    kResults[i].unitWritten ? kResults[i].unit : std::string_view {} };
+        return shown;
+    }();
+    return kShown[static_cast<std::size_t>(&quantity - kResults.data())];
+}
+
 } // namespace
 
 LinkSession::LinkSession(char decimalSeparator)
@@ -38,10 +59,9 @@ template <typename Step> void LinkSession::attempt(std::string_view step, Step&&
 
 void LinkSession::presetInputs(const LinkInputs& texts)
 {
-    const auto fields = design::inputFields();
     for (std::size_t i = 0; i < texts.size(); ++i)
         if (!texts[i].empty())
-            m_form.fields().setText(fields[i].name, texts[i]);
+            m_form.fields().setTextAt(i, texts[i]); // an input's field index is its own
 }
 
 void LinkSession::create()
@@ -103,7 +123,7 @@ bool LinkSession::runLinkAtOnce(const LinkInputs& texts)
     LinkForm& form = m_form.form();
     const MemoryForm& fields = m_form.fields();
     const LinkState& state = form.state();
-    const auto parse = [&](std::string_view control) { return MyStrToFloat(fields.text(control)); };
+    const auto parse = [&](std::string_view control) { return MyStrToFloat(fields.textRef(control)); };
     presetInputs(texts);
     try {
         if (!dish1 && !dish2 && !midPath) {
@@ -154,15 +174,27 @@ std::string LinkSession::joinedErrors() const
 
 std::vector<std::string> LinkSession::columnValues(design::ColumnSets sets) const
 {
-    const std::vector<const design::OutputQuantity*> results = design::outputColumns(sets);
+    const std::vector<const design::OutputQuantity*>& results = design::outputColumns(sets);
     std::vector<std::string> values;
     values.reserve(design::kInputCount + results.size());
-    for (const design::InputField& field : design::inputFields())
-        values.push_back(fields().text(field.name));
-    for (const design::OutputQuantity* quantity : results)
-        values.push_back(quantity->fromState.value != nullptr
-                ? design::stateValueText(m_form.state(), m_decimalSeparator, *quantity)
-                : design::quantityText(fields(), *quantity));
+    // The fields are read in place by index (as design::quantityText reads
+    // them by name): a batch reads some 30 of them for every row.
+    const MemoryForm& form = m_form.fields();
+    for (std::size_t i = 0; i < design::kInputCount; ++i)
+        values.emplace_back(form.textAt(i)); // an input's field index is its own
+    for (const design::OutputQuantity* quantity : results) {
+        if (quantity->fromState.value != nullptr)
+            values.push_back(design::stateValueText(m_form.state(), m_decimalSeparator, *quantity));
+        else if (quantity->control.empty())
+            values.emplace_back(form.cellRef(quantity->gridColumn, 1));
+        else {
+            const ShownResult& shown = shownResult(*quantity);
+            std::string_view text = form.textAt(shown.field);
+            if (text.ends_with(shown.unitWritten))
+                text.remove_suffix(shown.unitWritten.size());
+            values.emplace_back(text);
+        }
+    }
     return values;
 }
 

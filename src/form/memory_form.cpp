@@ -73,6 +73,18 @@ const FieldLayout& layout()
     return fields;
 }
 
+/// Every field's design text, in field order: a fresh form copies them whole.
+const std::array<std::string, MemoryForm::kFieldCount>& designTexts()
+{
+    static const std::array<std::string, MemoryForm::kFieldCount> kTexts = [] {
+        std::array<std::string, MemoryForm::kFieldCount> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = layout().designText(i);
+        return texts;
+    }();
+    return kTexts;
+}
+
 std::size_t cellIndex(int column, int row)
 {
     if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows)
@@ -83,31 +95,50 @@ std::size_t cellIndex(int column, int row)
 } // namespace
 
 MemoryForm::MemoryForm()
+    : m_texts(designTexts())
 {
-    reset();
 }
 
 void MemoryForm::reset()
 {
-    for (std::size_t i = 0; i < kFieldCount; ++i)
-        m_texts[i].assign(layout().designText(i));
+    m_texts = designTexts();
     for (std::string& cell : m_cells)
         cell.clear();
 }
 
 std::string MemoryForm::text(std::string_view control) const
 {
+    return textRef(control);
+}
+
+const std::string& MemoryForm::textRef(std::string_view control) const
+{
     return m_texts[layout().require(control)];
 }
 
 void MemoryForm::setText(std::string_view control, std::string_view text)
 {
-    std::string& current = m_texts[layout().require(control)];
+    setTextAt(layout().require(control), text);
+}
+
+std::size_t MemoryForm::fieldIndex(std::string_view control)
+{
+    return layout().require(control);
+}
+
+void MemoryForm::setTextAt(std::size_t field, std::string_view text)
+{
+    std::string& current = m_texts[field];
     if (current != text)
         current.assign(text);
 }
 
 std::string MemoryForm::cell(int column, int row) const
+{
+    return cellRef(column, row);
+}
+
+const std::string& MemoryForm::cellRef(int column, int row) const
 {
     return m_cells[cellIndex(column, row)];
 }

@@ -24,8 +24,19 @@ public:
     void reset();
 
     std::string text(std::string_view control) const override;
+    /// text() without the copy, for readers of many fields; valid until the field is set again.
+    const std::string& textRef(std::string_view control) const;
+
+    // The fields by index, for callers that look a name up once and then read
+    // or write it for row after row. Inputs come first, at their index in
+    // design::inputFields().
+    static std::size_t fieldIndex(std::string_view control);
+    const std::string& textAt(std::size_t field) const { return m_texts[field]; }
+    void setTextAt(std::size_t field, std::string_view text);
     void setText(std::string_view control, std::string_view text) override;
     std::string cell(int column, int row) const override;
+    /// cell() without the copy; valid until the cell is set again.
+    const std::string& cellRef(int column, int row) const;
     void setCell(int column, int row, std::string_view text) override;
 
 private:

@@ -106,13 +106,18 @@ std::span<const OutputQuantity> outputQuantities()
     return kResults;
 }
 
-std::vector<const OutputQuantity*> outputColumns(ColumnSets sets)
+const std::vector<const OutputQuantity*>& outputColumns(ColumnSets sets)
 {
-    std::vector<const OutputQuantity*> columns;
-    for (const OutputQuantity& quantity : kResults)
-        if ((sets & (1U << static_cast<unsigned>(quantity.set))) != 0)
-            columns.push_back(&quantity);
-    return columns;
+    constexpr ColumnSets kAllSets = kLinkColumns | kPlanColumns;
+    static const std::array<std::vector<const OutputQuantity*>, kAllSets + 1> kColumns = [] {
+        std::array<std::vector<const OutputQuantity*>, kAllSets + 1> columns;
+        for (ColumnSets mask = 0; mask <= kAllSets; ++mask)
+            for (const OutputQuantity& quantity : kResults)
+                if ((mask & (1U << static_cast<unsigned>(quantity.set))) != 0)
+                    columns[mask].push_back(&quantity);
+        return columns;
+    }();
+    return kColumns[sets & kAllSets];
 }
 
 std::span<const InputBudgetPlace> inputBudgetPlaces()

@@ -64,8 +64,9 @@ struct OutputQuantity {
 /// Every result, in the order of the batch columns.
 std::span<const OutputQuantity> outputQuantities();
 
-/// The results of the given column sets, in output order.
-std::vector<const OutputQuantity*> outputColumns(ColumnSets sets);
+/// The results of the given column sets, in output order; built once, since
+/// every batch row asks.
+const std::vector<const OutputQuantity*>& outputColumns(ColumnSets sets);
 
 /// The column that holds a row's error messages; it comes last.
 inline constexpr std::string_view kErrorColumn = "error";

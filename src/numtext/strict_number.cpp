@@ -14,9 +14,12 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+/// How a trimmed text stands against the number grammar.
+enum class Shape { NotANumber, WithoutExponent, WithExponent };
+
 /// [sign] digits [mark digits] [(E|e) [sign] digits], with a digit before
 /// the exponent and at least one in it; `text` is already trimmed.
-bool hasNumberShape(std::string_view text)
+Shape numberShape(std::string_view text)
 {
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -34,15 +37,15 @@ bool hasNumberShape(std::string_view text)
         mantissaDigits += digitsFrom();
     }
     if (mantissaDigits == 0)
-        return false;
-    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        return Shape::NotANumber;
+    if (i == n)
+        return Shape::WithoutExponent;
+    if (text[i] != 'E' && text[i] != 'e')
+        return Shape::NotANumber;
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-'))
         ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        if (digitsFrom() == 0)
-            return false;
-    }
-    return i == n;
+    return digitsFrom() > 0 && i == n ? Shape::WithExponent : Shape::NotANumber;
 }
 
 } // namespace
@@ -57,8 +60,14 @@ bool isStrictNumber(std::string_view text)
         trimmed.remove_prefix(1);
     while (!trimmed.empty() && isBlank(trimmed.back()))
         trimmed.remove_suffix(1);
-    if (!hasNumberShape(trimmed))
+    const Shape shape = numberShape(trimmed);
+    if (shape == Shape::NotANumber)
         return false;
+    // Without an exponent the power of ten is zero or negative, so entry
+    // never reads infinity; a mantissa beyond the extended range overflows,
+    // which counts as read whole (below). Only an exponent needs the value.
+    if (shape == Shape::WithoutExponent)
+        return true;
     try {
         return !std::isinf(convertDecimal(normaliseEntryText(trimmed)).value);
     }

@@ -132,11 +132,16 @@ TEST(BatchOutput, ACellHoldingAnyDelimiterQuoteOrLineBreakIsQuoted)
         { "two\nlines", "\"two\nlines\"" },
         { "cr\rend", "\"cr\rend\"" },
         { "1,225E4", "\"1,225E4\"" },
+        { "\"", "\"\"\"\"" },
+        { "\"x\"", "\"\"\"x\"\"\"" },
+        { "\"\";", "\"\"\"\"\";\"" },
+        { "a long site name, with a comma", "\"a long site name, with a comma\"" },
+        { "a long site name without one", "a long site name without one" },
     };
     for (const auto& [cell, written] : cases) {
-        std::string out;
+        std::string out = "before;"; // a cell goes after what the row holds so far
         appendCsvCell(out, cell);
-        EXPECT_EQ(out, written) << cell;
+        EXPECT_EQ(out, "before;" + written) << cell;
     }
 }
 

@@ -66,5 +66,24 @@ TEST(MemoryFormFields, UnknownNamesAreRejected)
     EXPECT_THROW(form.cell(0, 2), std::out_of_range);
 }
 
+// Readers that look a field up once and then use its index see the same
+// field as those that name it; an input's index is its place in the design.
+TEST(MemoryFormFields, IndexesNameTheSameFields)
+{
+    MemoryForm form;
+    const auto inputs = design::inputFields();
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        EXPECT_EQ(MemoryForm::fieldIndex(inputs[i].name), i) << inputs[i].name;
+    for (const std::string_view name : { "ComboBoxTowerHeight", "EditLoss", "LabelEIRP2", "LabelRestVal" }) {
+        const std::size_t field = MemoryForm::fieldIndex(name);
+        form.setTextAt(field, "7,5");
+        EXPECT_EQ(form.text(name), "7,5") << name;
+        form.setText(name, "restlen2");
+        EXPECT_EQ(form.textAt(field), "restlen2") << name;
+        EXPECT_EQ(&form.textRef(name), &form.textAt(field)) << name;
+    }
+    EXPECT_THROW(MemoryForm::fieldIndex("Label1"), std::out_of_range);
+}
+
 } // namespace
 } // namespace kestrano
