@@ -7,6 +7,7 @@ Every step that cannot start here raises Skip with what is missing.
 import ctypes
 import os
 import re
+import select
 import shutil
 import subprocess
 import time
@@ -42,8 +43,8 @@ class Processes:
     def __init__(self):
         self.started = []
 
-    def start(self, args, env, stdout=subprocess.DEVNULL):
-        process = subprocess.Popen(args, env=env, stdout=stdout, stderr=subprocess.DEVNULL)
+    def start(self, args, env, stdout=subprocess.DEVNULL, pass_fds=()):
+        process = subprocess.Popen(args, env=env, stdout=stdout, stderr=subprocess.DEVNULL, pass_fds=pass_fds)
         self.started.append(process)
         return process
 
@@ -58,11 +59,28 @@ class Processes:
                     process.wait()
 
 
-def free_display():
-    number = 99
-    while os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
-        number += 1
-    return f":{number}"
+def start_xvfb(processes, env):
+    """Starts Xvfb on a display it finds free itself and returns ":N". Xvfb
+    checks the abstract socket namespace too, which other X servers on the
+    machine (even in another root directory) share with this one."""
+    read_end, write_end = os.pipe()
+    try:
+        processes.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                        env, pass_fds=(write_end,))
+        os.close(write_end)
+        write_end = None
+        number = b""
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], 15)
+            chunk = os.read(read_end, 16) if ready else b""
+            if not chunk:
+                raise Skip("Xvfb did not come up")
+            number += chunk
+        return ":" + number.decode().strip()
+    finally:
+        os.close(read_end)
+        if write_end is not None:
+            os.close(write_end)
 
 
 def start_desktop(processes, runtime_dir):
@@ -72,8 +90,7 @@ def start_desktop(processes, runtime_dir):
             raise Skip(tool + " not found")
     env = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir)
     env.pop("AT_SPI_BUS_ADDRESS", None)
-    env["DISPLAY"] = free_display()
-    processes.start(["Xvfb", env["DISPLAY"], "-screen", "0", "1024x768x24", "-nolisten", "tcp"], env)
+    env["DISPLAY"] = start_xvfb(processes, env)
     wait_for(lambda: subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0, "Xvfb")
 
     bus = processes.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env, subprocess.PIPE)
