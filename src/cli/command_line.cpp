@@ -67,7 +67,7 @@ std::string conflicts(const CommandLine& line)
 /// Takes one given option into the command line; the problem with its value, or "".
 std::string take(CommandLine& line, const GivenOption& option)
 {
-    const std::string_view name = option.spec->name;
+    const std::string_view name = option.declaration->name;
     const std::string value = option.value.value_or("");
     if (name == "--json")
         line.json = true;
@@ -180,13 +180,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& args)
 
 ParseResult parseCommandLine(const std::vector<std::string>& args, Program program)
 {
-    const std::vector<const OptionSpec*> options = optionsOf(program);
+    const std::vector<const OptionDeclaration*> options = optionsOf(program);
     const OptionParse parse = parseOptions(options, args);
     if (!parse.problem.empty())
         return problem(parse.problem);
     CommandLine line;
     for (const GivenOption& option : parse.options) {
-        if ((option.spec->programs & static_cast<unsigned>(Program::Calc)) == 0) {
+        if ((option.declaration->programs & static_cast<unsigned>(Program::Calc)) == 0) {
             line.ownOptions.push_back(option);
             continue;
         }

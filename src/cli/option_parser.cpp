@@ -6,17 +6,17 @@ namespace kestrano::cli {
 
 namespace {
 
-const OptionSpec* declared(std::span<const OptionSpec* const> options, std::string_view name)
+const OptionDeclaration* declared(std::span<const OptionDeclaration* const> options, std::string_view name)
 {
     const auto it = std::find_if(options.begin(), options.end(),
-        [&](const OptionSpec* option) { return option->name == name || option->shortName == name; });
+        [&](const OptionDeclaration* option) { return option->name == name || option->shortName == name; });
     return it != options.end() ? *it : nullptr;
 }
 
 bool isGiven(const std::vector<GivenOption>& given, std::string_view name)
 {
     return std::any_of(
-        given.begin(), given.end(), [&](const GivenOption& option) { return option.spec->name == name; });
+        given.begin(), given.end(), [&](const GivenOption& option) { return option.declaration->name == name; });
 }
 
 /// "A", "A or B", "A, B or C".
@@ -30,7 +30,7 @@ std::string oneOf(const std::vector<std::string_view>& names)
 
 } // namespace
 
-OptionParse parseOptions(std::span<const OptionSpec* const> options, const std::vector<std::string>& args)
+OptionParse parseOptions(std::span<const OptionDeclaration* const> options, const std::vector<std::string>& args)
 {
     OptionParse parse;
     const auto refuse = [&](std::string problem) {
@@ -48,7 +48,7 @@ OptionParse parseOptions(std::span<const OptionSpec* const> options, const std::
             continue;
         }
         const std::size_t equals = arg.find('=');
-        const OptionSpec* option = declared(options, std::string_view(arg).substr(0, equals));
+        const OptionDeclaration* option = declared(options, std::string_view(arg).substr(0, equals));
         if (option == nullptr)
             return refuse("unknown option " + arg);
         GivenOption entry { option, std::nullopt };
@@ -67,9 +67,9 @@ OptionParse parseOptions(std::span<const OptionSpec* const> options, const std::
     return parse;
 }
 
-std::string relationProblem(std::span<const OptionSpec* const> options, const std::vector<GivenOption>& given)
+std::string relationProblem(std::span<const OptionDeclaration* const> options, const std::vector<GivenOption>& given)
 {
-    for (const OptionSpec* option : options) {
+    for (const OptionDeclaration* option : options) {
         if (!isGiven(given, option->name))
             continue;
         for (const std::string_view excluded : option->excludes)

@@ -12,7 +12,7 @@ namespace kestrano::cli {
 /// An option as given: its declaration and, for one that takes a value,
 /// the value (none when the command line ended before it).
 struct GivenOption {
-    const OptionSpec* spec = nullptr;
+    const OptionDeclaration* declaration = nullptr;
     std::optional<std::string> value;
 };
 
@@ -35,12 +35,12 @@ struct OptionParse {
 //   {"--jobs=4", "--jobs=2"}      -> problem "--jobs can be given once"
 //   {"--json=yes"}                -> problem "--json takes no value"
 //   {"--", "-x"}                  -> operand -x
-OptionParse parseOptions(std::span<const OptionSpec* const> options, const std::vector<std::string>& args);
+OptionParse parseOptions(std::span<const OptionDeclaration* const> options, const std::vector<std::string>& args);
 
 // What breaks a declared need or exclusion of the given options, checked in
 // the order of `options`, or "".
 //   --jsonl alone        -> "--jsonl needs --batch or --sweep"
 //   --batch F --sweep S  -> "--batch and --sweep cannot be used together"
-std::string relationProblem(std::span<const OptionSpec* const> options, const std::vector<GivenOption>& given);
+std::string relationProblem(std::span<const OptionDeclaration* const> options, const std::vector<GivenOption>& given);
 
 } // namespace kestrano::cli

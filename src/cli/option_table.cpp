@@ -4,9 +4,9 @@ namespace kestrano::cli {
 
 namespace {
 
-const std::vector<OptionSpec>& allOptions()
+const std::vector<OptionDeclaration>& allOptions()
 {
-    static const std::vector<OptionSpec> kOptions = {
+    static const std::vector<OptionDeclaration> kOptions = {
         { .name = "--separator",
             .valueName = "C",
             .help = "decimal separator of the results, . or , (default: the\n"
@@ -82,20 +82,20 @@ const std::vector<OptionSpec>& allOptions()
 
 } // namespace
 
-std::vector<const OptionSpec*> optionsOf(Program program)
+std::vector<const OptionDeclaration*> optionsOf(Program program)
 {
-    std::vector<const OptionSpec*> options;
-    for (const OptionSpec& option : allOptions())
+    std::vector<const OptionDeclaration*> options;
+    for (const OptionDeclaration& option : allOptions())
         if ((option.programs & static_cast<unsigned>(program)) != 0)
             options.push_back(&option);
     return options;
 }
 
-std::string optionHelp(std::span<const OptionSpec* const> options)
+std::string optionHelp(std::span<const OptionDeclaration* const> options)
 {
     constexpr std::size_t kTextColumn = 16;
     std::string text = "Options:\n";
-    for (const OptionSpec* option : options) {
+    for (const OptionDeclaration* option : options) {
         std::string entry = "  ";
         if (!option->shortName.empty()) {
             entry += option->shortName;

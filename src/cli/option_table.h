@@ -17,7 +17,7 @@ inline constexpr unsigned kCalcAndReport
 /// One option as every program declares it: its grammar, how it goes with
 /// other options, and its --help text. Parsing, --help, the manual page's
 /// check and the shell completion all read this table.
-struct OptionSpec {
+struct OptionDeclaration {
     std::string_view name = {}; ///< "--batch"
     std::string_view shortName = {}; ///< "-h", or ""
     std::string_view valueName = {}; ///< "FILE"; "" for an option that takes no value
@@ -37,12 +37,12 @@ struct OptionSpec {
 };
 
 /// Every option of `program`, in the order --help lists them.
-std::vector<const OptionSpec*> optionsOf(Program program);
+std::vector<const OptionDeclaration*> optionsOf(Program program);
 
 /// The "Options:" section of --help for these options, each with its short
 /// name first when it has one:
 ///   "  --batch FILE  compute one link per row ...\n"
 ///   "  -h, --help    show this text\n"
-std::string optionHelp(std::span<const OptionSpec* const> options);
+std::string optionHelp(std::span<const OptionDeclaration* const> options);
 
 } // namespace kestrano::cli

@@ -72,7 +72,7 @@ ReportParse parseReportCommandLine(const std::vector<std::string>& args, const c
     line.links = std::move(*links.commandLine);
     line.help = line.links.help;
     for (const cli::GivenOption& option : line.links.ownOptions) {
-        const std::string_view name = option.spec->name;
+        const std::string_view name = option.declaration->name;
         const std::string value = option.value.value_or("");
         if (name == "--output") {
             if (value.empty())
