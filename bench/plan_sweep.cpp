@@ -3,7 +3,7 @@
 //   rain_rate  distance_km  fade18_db  deff18_km  fade80_db  deff80_km
 // (fade exceeded for 0.01 % of the year, i.e. a 99.99 % objective).
 #include "rain_fade.h"
-#include "rain_specific_attenuation.h"
+#include "rain_attenuation_per_km.h"
 
 #include <cstdio>
 

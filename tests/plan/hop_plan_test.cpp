@@ -4,7 +4,7 @@
 #include "multipath_fading.h"
 #include "plan_error.h"
 #include "rain_fade.h"
-#include "rain_specific_attenuation.h"
+#include "rain_attenuation_per_km.h"
 
 #include <gtest/gtest.h>
 
