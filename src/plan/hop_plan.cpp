@@ -2,8 +2,8 @@
 
 #include "multipath_fading.h"
 #include "plan_error.h"
-#include "rain_fade.h"
 #include "rain_attenuation_per_km.h"
+#include "rain_fade.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,8 +3,8 @@
 #include "gas_attenuation.h"
 #include "multipath_fading.h"
 #include "plan_error.h"
-#include "rain_fade.h"
 #include "rain_attenuation_per_km.h"
+#include "rain_fade.h"
 
 #include <gtest/gtest.h>
 
