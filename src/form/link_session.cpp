@@ -19,25 +19,40 @@ std::size_t inputAt(std::string_view control)
     return design::inputIndex(*design::findInput(control));
 }
 
-/// The field that shows a result and the unit the window writes behind its
-/// number there ("" when none), looked up once for every result.
-struct ShownResult {
+/// Where a result column is read: a link value the window does not show,
+/// a grid cell, or a field without the unit the window writes behind its
+/// number. Worked out once for every set of columns: a batch reads some 30
+/// columns for every row.
+struct ColumnSource {
+    enum class Kind { StateValue, GridCell, Field };
+    Kind kind = Kind::Field;
+    const design::OutputQuantity* quantity = nullptr;
     std::size_t field = 0;
     std::string_view unitWritten;
 };
 
-const ShownResult& shownResult(const design::OutputQuantity& quantity)
+const std::vector<ColumnSource>& columnSources(design::ColumnSets sets)
 {
-    static const std::span<const design::OutputQuantity> kResults = design::outputQuantities();
-    static const std::vector<ShownResult> kShown = [] {
-        std::vector<ShownResult> shown(kResults.size());
-        for (std::size_t i = 0; i < kResults.size(); ++i)
-            if (!kResults[i].control.empty())
-                shown[i] = { MemoryForm::fieldIndex(kResults[i].control),
-                    kResults[i].unitWritten ? kResults[i].unit : std::string_view {} };
-        return shown;
+    constexpr design::ColumnSets kAllSets = design::kLinkColumns | design::kPlanColumns;
+    static const std::array<std::vector<ColumnSource>, kAllSets + 1> kSources = [] {
+        std::array<std::vector<ColumnSource>, kAllSets + 1> sources;
+        for (design::ColumnSets mask = 0; mask <= kAllSets; ++mask)
+            for (const design::OutputQuantity* quantity : design::outputColumns(mask)) {
+                ColumnSource source;
+                source.quantity = quantity;
+                if (quantity->fromState.value != nullptr)
+                    source.kind = ColumnSource::Kind::StateValue;
+                else if (quantity->control.empty())
+                    source.kind = ColumnSource::Kind::GridCell;
+                else {
+                    source.field = MemoryForm::fieldIndex(quantity->control);
+                    source.unitWritten = quantity->unitWritten ? quantity->unit : std::string_view {};
+                }
+                sources[mask].push_back(source);
+            }
+        return sources;
     }();
-    return kShown[static_cast<std::size_t>(&quantity - kResults.data())];
+    return kSources[sets & kAllSets];
 }
 
 } // namespace
@@ -215,25 +230,29 @@ std::string LinkSession::joinedErrors() const
 
 std::vector<std::string> LinkSession::columnValues(design::ColumnSets sets) const
 {
-    const std::vector<const design::OutputQuantity*>& results = design::outputColumns(sets);
+    const std::vector<ColumnSource>& sources = columnSources(sets);
     std::vector<std::string> values;
-    values.reserve(design::kInputCount + results.size());
+    values.reserve(design::kInputCount + sources.size());
     // The fields are read in place by index (as design::quantityText reads
-    // them by name): a batch reads some 30 of them for every row.
+    // them by name).
     const MemoryForm& form = m_form.fields();
     for (std::size_t i = 0; i < design::kInputCount; ++i)
         values.emplace_back(form.textAt(i)); // an input's field index is its own
-    for (const design::OutputQuantity* quantity : results) {
-        if (quantity->fromState.value != nullptr)
-            values.push_back(design::stateValueText(m_form.state(), m_decimalSeparator, *quantity));
-        else if (quantity->control.empty())
-            values.emplace_back(form.cellRef(quantity->gridColumn, 1));
-        else {
-            const ShownResult& shown = shownResult(*quantity);
-            std::string_view text = form.textAt(shown.field);
-            if (text.ends_with(shown.unitWritten))
-                text.remove_suffix(shown.unitWritten.size());
+    for (const ColumnSource& source : sources) {
+        switch (source.kind) {
+        case ColumnSource::Kind::StateValue:
+            values.push_back(design::stateValueText(m_form.state(), m_decimalSeparator, *source.quantity));
+            break;
+        case ColumnSource::Kind::GridCell:
+            values.emplace_back(form.cellRef(source.quantity->gridColumn, 1));
+            break;
+        case ColumnSource::Kind::Field: {
+            std::string_view text = form.textAt(source.field);
+            if (text.ends_with(source.unitWritten))
+                text.remove_suffix(source.unitWritten.size());
             values.emplace_back(text);
+            break;
+        }
         }
     }
     return values;
