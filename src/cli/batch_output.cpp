@@ -38,7 +38,7 @@ public:
         : m_out(out)
     {
         const std::size_t start = out.size();
-        out.resize(start + room);
+        out.resize(start + room + kWord);
         m_at = out.data() + start;
     }
 
@@ -56,7 +56,7 @@ public:
             return;
         }
         if ((asks & kDoubled) == 0) {
-            std::memmove(m_at + 1, m_at, text.size());
+            moveOnByOne(m_at, text.size());
             *m_at = '"';
             m_at += 1 + text.size();
         }
@@ -76,6 +76,20 @@ public:
     void finish() { m_out.resize(static_cast<std::size_t>(m_at - m_out.data())); }
 
 private:
+    static constexpr std::size_t kWord = 8;
+
+    // Moves a cell on by one for its opening quote a word at a time, last
+    // word first, instead of a call to memmove for a few bytes: bytes past
+    // the cell are free, and the row has a word of room beyond its cells.
+    static void moveOnByOne(char* at, std::size_t size)
+    {
+        for (std::size_t word = (size + kWord - 1) / kWord; word-- > 0;) {
+            char bytes[kWord];
+            std::memcpy(bytes, at + word * kWord, kWord);
+            std::memcpy(at + word * kWord + 1, bytes, kWord);
+        }
+    }
+
     std::string& m_out;
     char* m_at = nullptr;
 };

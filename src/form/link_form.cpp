@@ -22,9 +22,14 @@ void LinkForm::Calculate(std::string_view /*sender*/)
 
 void LinkForm::dishDiameterToGain(std::string_view dishField, std::string_view gainField)
 {
-    const double metres = toDouble(Ext(MyStrToFloat(m_fields.text(dishField))) / 100);
+    m_fields.setText(gainField, dishGainText(m_fields.text(dishField)));
+}
+
+std::string LinkForm::dishGainText(std::string_view diameterText)
+{
+    const double metres = toDouble(Ext(MyStrToFloat(diameterText)) / 100);
     const double gain = m_calculator.GetGAnt(metres);
-    m_fields.setText(gainField, FormatGeneral(gain, 3, 0, m_calculator.displayDecimalChar()));
+    return FormatGeneral(gain, 3, 0, m_calculator.displayDecimalChar());
 }
 
 void LinkForm::ComboBoxDChange(std::string_view sender)

@@ -3,6 +3,7 @@
 #include "field_access.h"
 #include "link_calculator.h"
 
+#include <string>
 #include <string_view>
 
 namespace kestrano {
@@ -38,6 +39,8 @@ public:
     /// What the change event of a dish field does before its pass: the
     /// gain of the dish in `dishField` at the stored Freq, to three digits.
     void dishDiameterToGain(std::string_view dishField, std::string_view gainField);
+    /// The gain text that dishDiameterToGain writes for a dish field holding `diameterText`.
+    std::string dishGainText(std::string_view diameterText);
     /// What the double click does before its pass: DistFR and its text at
     /// half the stored path length.
     void moveObstacleToMidPath();

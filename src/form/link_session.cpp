@@ -6,6 +6,7 @@
 #include "number_entry.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace kestrano {
 
@@ -18,25 +19,40 @@ std::size_t inputAt(std::string_view control)
     return design::inputIndex(*design::findInput(control));
 }
 
-/// The field that shows a result and the unit the window writes behind its
-/// number there ("" when none), looked up once for every result.
-struct ShownResult {
+/// Where a result column is read: a link value the window does not show,
+/// a grid cell, or a field without the unit the window writes behind its
+/// number. Worked out once for every set of columns: a batch reads some 30
+/// columns for every row.
+struct ColumnSource {
+    enum class Kind { StateValue, GridCell, Field };
+    Kind kind = Kind::Field;
+    const design::OutputQuantity* quantity = nullptr;
     std::size_t field = 0;
     std::string_view unitWritten;
 };
 
-const ShownResult& shownResult(const design::OutputQuantity& quantity)
+const std::vector<ColumnSource>& columnSources(design::ColumnSets sets)
 {
-    static const std::span<const design::OutputQuantity> kResults = design::outputQuantities();
-    static const std::vector<ShownResult> kShown = [] {
-        std::vector<ShownResult> shown(kResults.size());
-        for (std::size_t i = 0; i < kResults.size(); ++i)
-            if (!kResults[i].control.empty())
-                shown[i] = { MemoryForm::fieldIndex(kResults[i].control),
-                    kResults[i].unitWritten ? kResults[i].unit : std::string_view {} };
-        return shown;
+    constexpr design::ColumnSets kAllSets = design::kLinkColumns | design::kPlanColumns;
+    static const std::array<std::vector<ColumnSource>, kAllSets + 1> kSources = [] {
+        std::array<std::vector<ColumnSource>, kAllSets + 1> sources;
+        for (design::ColumnSets mask = 0; mask <= kAllSets; ++mask)
+            for (const design::OutputQuantity* quantity : design::outputColumns(mask)) {
+                ColumnSource source;
+                source.quantity = quantity;
+                if (quantity->fromState.value != nullptr)
+                    source.kind = ColumnSource::Kind::StateValue;
+                else if (quantity->control.empty())
+                    source.kind = ColumnSource::Kind::GridCell;
+                else {
+                    source.field = MemoryForm::fieldIndex(quantity->control);
+                    source.unitWritten = quantity->unitWritten ? quantity->unit : std::string_view {};
+                }
+                sources[mask].push_back(source);
+            }
+        return sources;
     }();
-    return kShown[static_cast<std::size_t>(&quantity - kResults.data())];
+    return kSources[sets & kAllSets];
 }
 
 } // namespace
@@ -81,15 +97,40 @@ void LinkSession::doubleClick(std::string_view step)
 
 namespace {
 
+/// The inputs a link's steps read or write, by field index (an input's own).
 struct LinkSteps {
     std::size_t obstacle;
     std::array<std::size_t, 2> dishes;
+    std::size_t frequency;
+    std::size_t distance;
+    std::array<std::size_t, 2> gains;
+    std::size_t mastHeight;
 };
 
 const LinkSteps& linkSteps()
 {
-    static const LinkSteps steps { inputAt(c::ComboBoxFR), { inputAt(c::ComboBoxDPar), inputAt(c::ComboBoxDPar2) } };
+    static const LinkSteps steps { inputAt(c::ComboBoxFR), { inputAt(c::ComboBoxDPar), inputAt(c::ComboBoxDPar2) },
+        inputAt(c::ComboBoxF), inputAt(c::ComboBoxD), { inputAt(c::ComboBoxGA1), inputAt(c::ComboBoxGA2) },
+        inputAt(c::ComboBoxTowerHeight) };
     return steps;
+}
+
+/// What number entry reads of each input's initial text (none when it
+/// cannot read it), read once: a row that leaves an input out reads it.
+const std::array<std::optional<double>, design::kInputCount>& initialValues()
+{
+    static const std::array<std::optional<double>, design::kInputCount> kValues = [] {
+        std::array<std::optional<double>, design::kInputCount> values;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            try {
+                values[i] = MyStrToFloat(design::inputFields()[i].designText);
+            }
+            catch (const FloatingPointError&) {
+            }
+        }
+        return values;
+    }();
+    return kValues;
 }
 
 } // namespace
@@ -121,10 +162,18 @@ bool LinkSession::runLinkAtOnce(const LinkInputs& texts)
     const bool dish2 = !texts[steps.dishes[1]].empty();
     const bool midPath = texts[steps.obstacle].empty();
     LinkForm& form = m_form.form();
-    const MemoryForm& fields = m_form.fields();
+    MemoryForm& fields = m_form.fields();
     const LinkState& state = form.state();
-    const auto parse = [&](std::string_view control) { return MyStrToFloat(fields.textRef(control)); };
-    presetInputs(texts);
+    // An input not given still holds its initial text here, whose value is known.
+    const auto read = [&](std::size_t input) {
+        const std::optional<double>& initial = initialValues()[input];
+        return texts[input].empty() && initial ? *initial : MyStrToFloat(fields.textAt(input));
+    };
+    // The last pass rewrites both dish texts, and the dish edits read theirs
+    // from `texts`: only the other inputs are preset.
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!texts[i].empty() && i != steps.dishes[0] && i != steps.dishes[1])
+            fields.setTextAt(i, texts[i]);
     try {
         if (!dish1 && !dish2 && !midPath) {
             form.Calculate(c::Form1); // the creation pass is the only one
@@ -134,23 +183,30 @@ bool LinkSession::runLinkAtOnce(const LinkInputs& texts)
         // dish gains, Dist for mid-path, and the obstacle text it moves
         // (which mid-path replaces; its initial text always reads).
         LinkState& created = form.calculator().state();
-        created.Freq = LinkCalculator::frequencyHz(parse(c::ComboBoxF));
-        created.Dist = LinkCalculator::lengthMetres(parse(c::ComboBoxD));
-        if (!midPath && LinkCalculator::lengthMetres(parse(c::ComboBoxFR)) >= created.Dist)
+        if (dish1 || dish2)
+            created.Freq = LinkCalculator::frequencyHz(read(steps.frequency));
+        created.Dist = LinkCalculator::lengthMetres(read(steps.distance));
+        if (!midPath && LinkCalculator::lengthMetres(read(steps.obstacle)) >= created.Dist)
             form.moveObstacleToMidPath();
-        std::array<double, 4> gains { parse(c::ComboBoxGA1), parse(c::ComboBoxGA2) };
-        if (dish1)
-            form.dishDiameterToGain(c::ComboBoxDPar, c::ComboBoxGA1);
-        if (dish2)
-            form.dishDiameterToGain(c::ComboBoxDPar2, c::ComboBoxGA2);
+        // The passes skipped saw the gains first given and those of the
+        // dishes, and another obstacle distance; all else as the last one.
+        // A gain without a dish is the one the last pass reads.
+        std::array<double, 4> gains {};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::size_t dish = steps.dishes[i];
+            if (!texts[dish].empty()) {
+                gains[i] = read(steps.gains[i]);
+                fields.setTextAt(steps.gains[i], form.dishGainText(texts[dish]));
+            }
+        }
         if (midPath)
             form.moveObstacleToMidPath();
         form.Calculate(c::Form1); // the last pass; its sender changes nothing
-        // The passes skipped saw the gains first given and those of the
-        // dishes, and another obstacle distance; all else as the last one.
+        gains[0] = dish1 ? gains[0] : state.GA1;
+        gains[1] = dish2 ? gains[1] : state.GA2;
         gains[2] = state.GA1;
         gains[3] = state.GA2;
-        return LinkCalculator::otherGainsCannotFail(state, parse(c::ComboBoxTowerHeight), gains);
+        return LinkCalculator::otherGainsCannotFail(state, read(steps.mastHeight), gains);
     }
     catch (const FloatingPointError&) {
         return false;
@@ -174,25 +230,29 @@ std::string LinkSession::joinedErrors() const
 
 std::vector<std::string> LinkSession::columnValues(design::ColumnSets sets) const
 {
-    const std::vector<const design::OutputQuantity*>& results = design::outputColumns(sets);
+    const std::vector<ColumnSource>& sources = columnSources(sets);
     std::vector<std::string> values;
-    values.reserve(design::kInputCount + results.size());
+    values.reserve(design::kInputCount + sources.size());
     // The fields are read in place by index (as design::quantityText reads
-    // them by name): a batch reads some 30 of them for every row.
+    // them by name).
     const MemoryForm& form = m_form.fields();
     for (std::size_t i = 0; i < design::kInputCount; ++i)
         values.emplace_back(form.textAt(i)); // an input's field index is its own
-    for (const design::OutputQuantity* quantity : results) {
-        if (quantity->fromState.value != nullptr)
-            values.push_back(design::stateValueText(m_form.state(), m_decimalSeparator, *quantity));
-        else if (quantity->control.empty())
-            values.emplace_back(form.cellRef(quantity->gridColumn, 1));
-        else {
-            const ShownResult& shown = shownResult(*quantity);
-            std::string_view text = form.textAt(shown.field);
-            if (text.ends_with(shown.unitWritten))
-                text.remove_suffix(shown.unitWritten.size());
+    for (const ColumnSource& source : sources) {
+        switch (source.kind) {
+        case ColumnSource::Kind::StateValue:
+            values.push_back(design::stateValueText(m_form.state(), m_decimalSeparator, *source.quantity));
+            break;
+        case ColumnSource::Kind::GridCell:
+            values.emplace_back(form.cellRef(source.quantity->gridColumn, 1));
+            break;
+        case ColumnSource::Kind::Field: {
+            std::string_view text = form.textAt(source.field);
+            if (text.ends_with(source.unitWritten))
+                text.remove_suffix(source.unitWritten.size());
             values.emplace_back(text);
+            break;
+        }
         }
     }
     return values;

@@ -132,6 +132,9 @@ TEST(BatchOutput, ACellHoldingAnyDelimiterQuoteOrLineBreakIsQuoted)
         { "two\nlines", "\"two\nlines\"" },
         { "cr\rend", "\"cr\rend\"" },
         { "1,225E4", "\"1,225E4\"" },
+        { "1234,678", "\"1234,678\"" }, // moved on for its quote in whole words
+        { "1234567,90123456", "\"1234567,90123456\"" },
+        { "1234567,901234567", "\"1234567,901234567\"" },
         { "\"", "\"\"\"\"" },
         { "\"x\"", "\"\"\"x\"\"\"" },
         { "\"\";", "\"\"\"\"\";\"" },
