@@ -1,5 +1,7 @@
 #include "plan_text.h"
 
+#include "six_digits.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -16,12 +18,12 @@ std::string withSeparator(std::string text, char decimalSeparator)
     return text;
 }
 
-/// As printf's "%.6g" writes it (to_chars is that, without the locale).
+/// As printf's "%.6g" writes it, without the locale.
 std::string digits(double value)
 {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, kPlanDigits);
-    return std::string(text, result.ptr);
+    static_assert(kPlanDigits == 6);
+    char text[kSixDigitsRoom];
+    return std::string(text, writeSixDigits(text, value));
 }
 
 } // namespace
