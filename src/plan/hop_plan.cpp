@@ -135,6 +135,22 @@ std::optional<double> namedPolarizationTilt(std::string_view text)
     }
 }
 
+const HopPlanner::RainAtFrequency& HopPlanner::rainAt(double frequencyGhz, double outagePct)
+{
+    if (!m_rain || m_rain->frequencyGhz != frequencyGhz) {
+        m_rain.emplace();
+        m_rain->frequencyGhz = frequencyGhz;
+        m_rain->curves = rainCurves(frequencyGhz);
+        m_rain->terms = rainFrequencyTerms(frequencyGhz);
+        m_rain->outagePct.reset();
+    }
+    if (m_rain->outagePct != outagePct) {
+        m_rain->outagePct = outagePct;
+        m_rain->objectiveShape = rainFadeShape(m_rain->terms, std::clamp(outagePct, kRainMinPercent, kRainMaxPercent));
+    }
+    return *m_rain;
+}
+
 PlanOutputs HopPlanner::plan(const PlanInputs& in)
 {
     validate(in);
@@ -146,11 +162,12 @@ PlanOutputs HopPlanner::plan(const PlanInputs& in)
 
     // Rain: P.838-3 specific attenuation, P.530-18 fade at the objective.
     const double elevationDeg = std::atan2(rise, in.distanceM) * 180.0 / std::numbers::pi;
-    const RainCoefficients coefficients = rainCoefficients(frequencyGhz, elevationDeg, in.polarizationTiltDeg);
+    const RainAtFrequency& band = rainAt(frequencyGhz, 100.0 - in.availabilityPct);
+    const RainCoefficients coefficients = rainCoefficients(band.curves, elevationDeg, in.polarizationTiltDeg);
     out.rainSpecificDbKm = rainSpecificAttenuation(coefficients, in.rainRate);
-    const RainFade rain(frequencyGhz, pathKm, in.rainRate, out.rainSpecificDbKm, coefficients.alpha);
+    const RainFade rain(band.terms, pathKm, in.rainRate, out.rainSpecificDbKm, coefficients.alpha);
     out.rainEffectiveKm = rain.effectiveKm();
-    out.rainFadeDb = rain.fadeExceededFor(std::clamp(100.0 - in.availabilityPct, kRainMinPercent, kRainMaxPercent));
+    out.rainFadeDb = rain.fadeOfShape(band.objectiveShape);
 
     // Gases: P.676-13 line by line over the whole path.
     const Atmosphere air { in.pressureHpa, in.temperatureC, in.waterVapourGM3 };
