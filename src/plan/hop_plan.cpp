@@ -137,18 +137,28 @@ std::optional<double> namedPolarizationTilt(std::string_view text)
 
 const HopPlanner::RainAtFrequency& HopPlanner::rainAt(double frequencyGhz, double outagePct)
 {
-    if (!m_rain || m_rain->frequencyGhz != frequencyGhz) {
-        m_rain.emplace();
-        m_rain->frequencyGhz = frequencyGhz;
-        m_rain->curves = rainCurves(frequencyGhz);
-        m_rain->terms = rainFrequencyTerms(frequencyGhz);
-        m_rain->outagePct.reset();
+    auto band = std::find_if(
+        m_rain.begin(), m_rain.end(), [&](const RainAtFrequency& entry) { return entry.frequencyGhz == frequencyGhz; });
+    if (band == m_rain.end()) {
+        RainAtFrequency entry;
+        entry.frequencyGhz = frequencyGhz;
+        entry.curves = rainCurves(frequencyGhz);
+        entry.terms = rainFrequencyTerms(frequencyGhz);
+        if (m_rain.size() < kRainBands) {
+            m_rain.push_back(entry);
+            band = m_rain.end() - 1;
+        }
+        else {
+            band = m_rain.begin() + static_cast<std::ptrdiff_t>(m_nextRainVictim);
+            *band = entry;
+            m_nextRainVictim = (m_nextRainVictim + 1) % kRainBands;
+        }
     }
-    if (m_rain->outagePct != outagePct) {
-        m_rain->outagePct = outagePct;
-        m_rain->objectiveShape = rainFadeShape(m_rain->terms, std::clamp(outagePct, kRainMinPercent, kRainMaxPercent));
+    if (band->outagePct != outagePct) {
+        band->outagePct = outagePct;
+        band->objectiveShape = rainFadeShape(band->terms, std::clamp(outagePct, kRainMinPercent, kRainMaxPercent));
     }
-    return *m_rain;
+    return *band;
 }
 
 PlanOutputs HopPlanner::plan(const PlanInputs& in)

@@ -6,8 +6,10 @@
 #include "rain_fade.h"
 #include "rain_specific_attenuation.h"
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace kestrano::plan {
 
@@ -75,7 +77,7 @@ public:
 
 private:
     /// What the rain models take from the frequency (and the objective): a
-    /// batch mostly repeats the frequency of the row before.
+    /// batch mostly repeats a few frequencies.
     struct RainAtFrequency {
         double frequencyGhz = 0.0;
         RainCurves curves;
@@ -87,7 +89,9 @@ private:
     const RainAtFrequency& rainAt(double frequencyGhz, double outagePct);
 
     GasAttenuationCache m_gas;
-    std::optional<RainAtFrequency> m_rain;
+    static constexpr std::size_t kRainBands = 32;
+    std::vector<RainAtFrequency> m_rain; ///< up to kRainBands, replaced in turn
+    std::size_t m_nextRainVictim = 0;
 };
 
 } // namespace kestrano::plan
