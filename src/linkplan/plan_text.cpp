@@ -2,6 +2,7 @@
 
 #include "six_digits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -30,7 +31,14 @@ std::string digits(double value)
 
 std::string planNumberText(double value, char decimalSeparator)
 {
-    return withSeparator(digits(value), decimalSeparator);
+    // withSeparator's work, done in place before the one string is made.
+    char text[kSixDigitsRoom];
+    char* const end = writeSixDigits(text, value);
+    if (end - text == 2 && text[0] == '-' && text[1] == '0')
+        return "0";
+    if (char* const point = std::find(text, end, '.'); point != end)
+        *point = decimalSeparator;
+    return std::string(text, end);
 }
 
 std::string planInputText(double value, char decimalSeparator)

@@ -1,6 +1,7 @@
 #include "six_digits.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -56,8 +57,11 @@ char* writeSixDigits(char* out, double value)
     if (!std::isfinite(value) || value == 0)
         return viaToChars(out, value);
     const double magnitude = std::fabs(value);
-    // log10(2) is a little over 0.30103: this is the exponent or one less.
-    int exponent = static_cast<int>(std::floor((std::ilogb(magnitude) + 1) * 0.30103));
+    // The binary exponent from the bits (denormals are far out of the fast
+    // range); times log10 2 it is the decimal exponent or one off.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int binaryExponent = static_cast<int>(bits >> 52) - 1023;
+    int exponent = (binaryExponent + 1) * 30103 / 100000 - (binaryExponent + 1 < 0 ? 1 : 0);
     if (exponent < kMinFastExponent + 1 || exponent > kMaxFastExponent - 1)
         return viaToChars(out, value);
     long double m = scaled(magnitude, exponent);
@@ -69,14 +73,14 @@ char* writeSixDigits(char* out, double value)
         --exponent;
         m = scaled(magnitude, exponent);
     }
-    const long double whole = std::floor(m);
+    const auto whole = static_cast<std::uint32_t>(m); // m is positive: truncation is floor
     const long double fraction = m - whole;
     // The product is off by far less than this: a value this near a tie
     // (or one that scaled outside the six digits) is rounded exactly instead.
     constexpr long double kTieMargin = 1e-9L;
     if (!(m >= 1e5L && m < 1e6L) || std::fabs(fraction - 0.5L) < kTieMargin)
         return viaToChars(out, value);
-    auto n = static_cast<std::uint32_t>(whole) + (fraction > 0.5L ? 1U : 0U);
+    auto n = whole + (fraction > 0.5L ? 1U : 0U);
     if (n == 1000000U) {
         n = 100000U;
         ++exponent;
