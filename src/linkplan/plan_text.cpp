@@ -65,9 +65,9 @@ std::string boundedPercentText(const plan::BoundedPercent& percent, char decimal
 {
     switch (percent.range) {
     case plan::PercentRange::Below:
-        return "< " + planNumberText(percent.percent, decimalSeparator);
+        return planNumberText(percent.percent, decimalSeparator).insert(0, "< ");
     case plan::PercentRange::Above:
-        return "> " + planNumberText(percent.percent, decimalSeparator);
+        return planNumberText(percent.percent, decimalSeparator).insert(0, "> ");
     case plan::PercentRange::Within:
         break;
     }

@@ -54,7 +54,14 @@ void putDigits(char* out, std::uint32_t n)
 
 char* writeSixDigits(char* out, double value)
 {
-    if (!std::isfinite(value) || value == 0)
+    if (value == 0) { // zero fades and outages are common
+        char* p = out;
+        if (std::signbit(value))
+            *p++ = '-';
+        *p++ = '0';
+        return p;
+    }
+    if (!std::isfinite(value))
         return viaToChars(out, value);
     const double magnitude = std::fabs(value);
     // The binary exponent from the bits (denormals are far out of the fast
