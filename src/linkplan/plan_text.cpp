@@ -27,18 +27,26 @@ std::string digits(double value)
     return std::string(text, writeSixDigits(text, value));
 }
 
+/// planNumberText's text at `out` (kSixDigitsRoom characters); its end.
+/// withSeparator's work, done in place before a string is made.
+char* writeNumber(char* out, double value, char decimalSeparator)
+{
+    char* const end = writeSixDigits(out, value);
+    if (end - out == 2 && out[0] == '-' && out[1] == '0') {
+        out[0] = '0';
+        return out + 1;
+    }
+    if (char* const point = std::find(out, end, '.'); point != end)
+        *point = decimalSeparator;
+    return end;
+}
+
 } // namespace
 
 std::string planNumberText(double value, char decimalSeparator)
 {
-    // withSeparator's work, done in place before the one string is made.
     char text[kSixDigitsRoom];
-    char* const end = writeSixDigits(text, value);
-    if (end - text == 2 && text[0] == '-' && text[1] == '0')
-        return "0";
-    if (char* const point = std::find(text, end, '.'); point != end)
-        *point = decimalSeparator;
-    return std::string(text, end);
+    return std::string(text, writeNumber(text, value, decimalSeparator));
 }
 
 std::string planInputText(double value, char decimalSeparator)
@@ -63,15 +71,14 @@ std::string availabilityText(double percent, char decimalSeparator)
 
 std::string boundedPercentText(const plan::BoundedPercent& percent, char decimalSeparator)
 {
-    switch (percent.range) {
-    case plan::PercentRange::Below:
-        return planNumberText(percent.percent, decimalSeparator).insert(0, "< ");
-    case plan::PercentRange::Above:
-        return planNumberText(percent.percent, decimalSeparator).insert(0, "> ");
-    case plan::PercentRange::Within:
-        break;
+    char text[2 + kSixDigitsRoom];
+    char* start = text + 2;
+    if (percent.range != plan::PercentRange::Within) {
+        start = text;
+        text[0] = percent.range == plan::PercentRange::Below ? '<' : '>';
+        text[1] = ' ';
     }
-    return planNumberText(percent.percent, decimalSeparator);
+    return std::string(start, writeNumber(text + 2, percent.percent, decimalSeparator));
 }
 
 } // namespace kestrano::linkplan
