@@ -78,6 +78,7 @@ void appendUnreadPlan(LinkResult& row, const linkplan::PlanTexts& texts, char ma
 
 void appendPlan(LinkResult& row, linkplan::LinkPlan&& plan)
 {
+    row.values.reserve(row.values.size() + plan.inputTexts.size() + plan.resultTexts.size());
     std::move(plan.inputTexts.begin(), plan.inputTexts.end(), std::back_inserter(row.values));
     std::move(plan.resultTexts.begin(), plan.resultTexts.end(), std::back_inserter(row.values));
     if (!plan.error.empty())

@@ -53,32 +53,34 @@ std::vector<std::string> inputTexts(const plan::PlanInputs& planning, char decim
     return texts;
 }
 
+std::size_t planColumnCount()
+{
+    static const std::size_t kCount = design::outputColumns(design::kPlanColumns).size();
+    return kCount;
+}
+
 /// The results in the order of the Plan columns.
 std::vector<std::string> resultTexts(const plan::PlanOutputs& out, char separator)
 {
     const auto number = [&](double value) { return planNumberText(value, separator); };
     const bool availabilityWithin = out.availabilityPct.range == plan::PercentRange::Within;
-    return {
-        number(out.rainSpecificDbKm),
-        number(out.rainEffectiveKm),
-        number(out.rainFadeDb),
-        number(out.gasDb),
-        number(out.clearSkyMarginDb),
-        boundedPercentText(out.rainOutagePct, separator),
-        availabilityWithin ? availabilityText(out.availabilityPct.percent, separator)
-                           : boundedPercentText(out.availabilityPct, separator),
-        out.meetsObjective ? "yes" : "no",
-        number(out.earthBulgeM),
-        number(out.clearanceF160M),
-        number(out.clearanceF1M),
-        out.multipathOutagePctWorstMonth ? number(*out.multipathOutagePctWorstMonth) : std::string(),
-    };
-}
-
-std::size_t planColumnCount()
-{
-    static const std::size_t kCount = design::outputColumns(design::kPlanColumns).size();
-    return kCount;
+    // Built in place: an initializer list would copy every text once more.
+    std::vector<std::string> texts;
+    texts.reserve(planColumnCount());
+    texts.push_back(number(out.rainSpecificDbKm));
+    texts.push_back(number(out.rainEffectiveKm));
+    texts.push_back(number(out.rainFadeDb));
+    texts.push_back(number(out.gasDb));
+    texts.push_back(number(out.clearSkyMarginDb));
+    texts.push_back(boundedPercentText(out.rainOutagePct, separator));
+    texts.push_back(availabilityWithin ? availabilityText(out.availabilityPct.percent, separator)
+                                       : boundedPercentText(out.availabilityPct, separator));
+    texts.emplace_back(out.meetsObjective ? "yes" : "no");
+    texts.push_back(number(out.earthBulgeM));
+    texts.push_back(number(out.clearanceF160M));
+    texts.push_back(number(out.clearanceF1M));
+    texts.push_back(out.multipathOutagePctWorstMonth ? number(*out.multipathOutagePctWorstMonth) : std::string());
+    return texts;
 }
 
 } // namespace

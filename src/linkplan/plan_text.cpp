@@ -1,5 +1,8 @@
 #include "plan_text.h"
 
+#include "six_digits.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -16,19 +19,34 @@ std::string withSeparator(std::string text, char decimalSeparator)
     return text;
 }
 
-/// As printf's "%.6g" writes it (to_chars is that, without the locale).
+/// As printf's "%.6g" writes it, without the locale.
 std::string digits(double value)
 {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, kPlanDigits);
-    return std::string(text, result.ptr);
+    static_assert(kPlanDigits == 6);
+    char text[kSixDigitsRoom];
+    return std::string(text, writeSixDigits(text, value));
+}
+
+/// planNumberText's text at `out` (kSixDigitsRoom characters); its end.
+/// withSeparator's work, done in place before a string is made.
+char* writeNumber(char* out, double value, char decimalSeparator)
+{
+    char* const end = writeSixDigits(out, value);
+    if (end - out == 2 && out[0] == '-' && out[1] == '0') {
+        out[0] = '0';
+        return out + 1;
+    }
+    if (char* const point = std::find(out, end, '.'); point != end)
+        *point = decimalSeparator;
+    return end;
 }
 
 } // namespace
 
 std::string planNumberText(double value, char decimalSeparator)
 {
-    return withSeparator(digits(value), decimalSeparator);
+    char text[kSixDigitsRoom];
+    return std::string(text, writeNumber(text, value, decimalSeparator));
 }
 
 std::string planInputText(double value, char decimalSeparator)
@@ -53,15 +71,14 @@ std::string availabilityText(double percent, char decimalSeparator)
 
 std::string boundedPercentText(const plan::BoundedPercent& percent, char decimalSeparator)
 {
-    switch (percent.range) {
-    case plan::PercentRange::Below:
-        return "< " + planNumberText(percent.percent, decimalSeparator);
-    case plan::PercentRange::Above:
-        return "> " + planNumberText(percent.percent, decimalSeparator);
-    case plan::PercentRange::Within:
-        break;
+    char text[2 + kSixDigitsRoom];
+    char* start = text + 2;
+    if (percent.range != plan::PercentRange::Within) {
+        start = text;
+        text[0] = percent.range == plan::PercentRange::Below ? '<' : '>';
+        text[1] = ' ';
     }
-    return planNumberText(percent.percent, decimalSeparator);
+    return std::string(start, writeNumber(text + 2, percent.percent, decimalSeparator));
 }
 
 } // namespace kestrano::linkplan

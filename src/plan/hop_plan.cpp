@@ -135,6 +135,32 @@ std::optional<double> namedPolarizationTilt(std::string_view text)
     }
 }
 
+const HopPlanner::RainAtFrequency& HopPlanner::rainAt(double frequencyGhz, double outagePct)
+{
+    auto band = std::find_if(
+        m_rain.begin(), m_rain.end(), [&](const RainAtFrequency& entry) { return entry.frequencyGhz == frequencyGhz; });
+    if (band == m_rain.end()) {
+        RainAtFrequency entry;
+        entry.frequencyGhz = frequencyGhz;
+        entry.curves = rainCurves(frequencyGhz);
+        entry.terms = rainFrequencyTerms(frequencyGhz);
+        if (m_rain.size() < kRainBands) {
+            m_rain.push_back(entry);
+            band = m_rain.end() - 1;
+        }
+        else {
+            band = m_rain.begin() + static_cast<std::ptrdiff_t>(m_nextRainVictim);
+            *band = entry;
+            m_nextRainVictim = (m_nextRainVictim + 1) % kRainBands;
+        }
+    }
+    if (band->outagePct != outagePct) {
+        band->outagePct = outagePct;
+        band->objectiveShape = rainFadeShape(band->terms, std::clamp(outagePct, kRainMinPercent, kRainMaxPercent));
+    }
+    return *band;
+}
+
 PlanOutputs HopPlanner::plan(const PlanInputs& in)
 {
     validate(in);
@@ -146,11 +172,12 @@ PlanOutputs HopPlanner::plan(const PlanInputs& in)
 
     // Rain: P.838-3 specific attenuation, P.530-18 fade at the objective.
     const double elevationDeg = std::atan2(rise, in.distanceM) * 180.0 / std::numbers::pi;
-    const RainCoefficients coefficients = rainCoefficients(frequencyGhz, elevationDeg, in.polarizationTiltDeg);
+    const RainAtFrequency& band = rainAt(frequencyGhz, 100.0 - in.availabilityPct);
+    const RainCoefficients coefficients = rainCoefficients(band.curves, elevationDeg, in.polarizationTiltDeg);
     out.rainSpecificDbKm = rainSpecificAttenuation(coefficients, in.rainRate);
-    const RainFade rain(frequencyGhz, pathKm, in.rainRate, out.rainSpecificDbKm, coefficients.alpha);
+    const RainFade rain(band.terms, pathKm, in.rainRate, out.rainSpecificDbKm, coefficients.alpha);
     out.rainEffectiveKm = rain.effectiveKm();
-    out.rainFadeDb = rain.fadeExceededFor(std::clamp(100.0 - in.availabilityPct, kRainMinPercent, kRainMaxPercent));
+    out.rainFadeDb = rain.fadeOfShape(band.objectiveShape);
 
     // Gases: P.676-13 line by line over the whole path.
     const Atmosphere air { in.pressureHpa, in.temperatureC, in.waterVapourGM3 };

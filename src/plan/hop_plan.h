@@ -3,9 +3,13 @@
 #include "bounded_percent.h"
 #include "earth_clearance.h"
 #include "gas_attenuation.h"
+#include "rain_fade.h"
+#include "rain_specific_attenuation.h"
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace kestrano::plan {
 
@@ -54,7 +58,8 @@ struct PlanOutputs {
 std::optional<double> namedPolarizationTilt(std::string_view text);
 
 /// Plans hops. Keeps the gas line sums of recent (frequency, atmosphere)
-/// pairs, so one planner per thread serves a whole batch.
+/// pairs and the rain terms of the last frequency, so one planner per thread
+/// serves a whole batch.
 ///
 /// Definitions: clear-sky margin = fade margin + rain allowance x path km -
 /// gas attenuation; rain outage = % of an average year the rain fade
@@ -71,7 +76,22 @@ public:
     const GasAttenuationCache& gasCache() const { return m_gas; }
 
 private:
+    /// What the rain models take from the frequency (and the objective): a
+    /// batch mostly repeats a few frequencies.
+    struct RainAtFrequency {
+        double frequencyGhz = 0.0;
+        RainCurves curves;
+        RainFrequencyTerms terms;
+        std::optional<double> outagePct; ///< 100 - objective, the shape's percentage
+        double objectiveShape = 0.0; ///< rainFadeShape at outagePct within 0.001..1 %
+    };
+
+    const RainAtFrequency& rainAt(double frequencyGhz, double outagePct);
+
     GasAttenuationCache m_gas;
+    static constexpr std::size_t kRainBands = 32;
+    std::vector<RainAtFrequency> m_rain; ///< up to kRainBands, replaced in turn
+    std::size_t m_nextRainVictim = 0;
 };
 
 } // namespace kestrano::plan

@@ -52,21 +52,27 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 
 } // namespace
 
-RainCoefficients rainCoefficients(double frequencyGhz, double elevationDeg, double tiltDeg)
+RainCurves rainCurves(double frequencyGhz)
 {
     const double lf = std::log10(frequencyGhz);
     // Eq. (2): log10 k is the curve fit; eq. (3): alpha is the curve fit.
-    const double kH = std::pow(10.0, kKH.at(lf));
-    const double kV = std::pow(10.0, kKV.at(lf));
-    const double alphaH = kAlphaH.at(lf);
-    const double alphaV = kAlphaV.at(lf);
+    return { std::pow(10.0, kKH.at(lf)), std::pow(10.0, kKV.at(lf)), kAlphaH.at(lf), kAlphaV.at(lf) };
+}
 
+RainCoefficients rainCoefficients(const RainCurves& curves, double elevationDeg, double tiltDeg)
+{
+    const auto [kH, kV, alphaH, alphaV] = curves;
     const double cosTheta = std::cos(elevationDeg * kDegree);
     const double mix = cosTheta * cosTheta * std::cos(2.0 * tiltDeg * kDegree);
     // Eqs. (4) and (5).
     const double k = (kH + kV + (kH - kV) * mix) / 2.0;
     const double alpha = (kH * alphaH + kV * alphaV + (kH * alphaH - kV * alphaV) * mix) / (2.0 * k);
     return { k, alpha };
+}
+
+RainCoefficients rainCoefficients(double frequencyGhz, double elevationDeg, double tiltDeg)
+{
+    return rainCoefficients(rainCurves(frequencyGhz), elevationDeg, tiltDeg);
 }
 
 double rainSpecificAttenuation(const RainCoefficients& coefficients, double rainRateMmH)

@@ -9,6 +9,21 @@ struct RainCoefficients {
     double alpha = 0.0;
 };
 
+/// The coefficients of horizontal and vertical polarisation at one
+/// frequency (eqs. 2 and 3); they depend on nothing else, so a planner keeps
+/// them for the frequencies it meets again.
+struct RainCurves {
+    double kH = 0.0;
+    double kV = 0.0;
+    double alphaH = 0.0;
+    double alphaV = 0.0;
+};
+
+RainCurves rainCurves(double frequencyGhz);
+
+/// k and alpha for the path from the curves of its frequency: eqs. (4), (5).
+RainCoefficients rainCoefficients(const RainCurves& curves, double elevationDeg, double tiltDeg);
+
 /// k and alpha, ITU-R P.838-3: kH, kV from eq. (2) with Tables 1 and 2,
 /// alphaH, alphaV from eq. (3) with Tables 3 and 4, combined for the path
 /// elevation theta and the polarisation tilt tau by eqs. (4) and (5).

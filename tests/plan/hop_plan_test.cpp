@@ -126,6 +126,45 @@ TEST(HopPlanner, ReusesGasSumsAcrossRows)
     EXPECT_EQ(planner.gasCache().computations(), 2u);
 }
 
+// A planner that has served other rows gives every row the figures a fresh
+// one gives it, bit for bit: more frequencies than it keeps, the objective
+// and the polarisation changing while the frequency stays.
+TEST(HopPlanner, RowsAfterOtherRowsGiveTheFiguresOfAFreshPlanner)
+{
+    HopPlanner planner;
+    for (int row = 0; row < 300; ++row) {
+        PlanInputs in = hop18GHz(20.0 + row % 7);
+        // First more bands than the planner keeps, then a few it keeps.
+        in.frequencyMhz = 6000 + 1000.0 * (row * 7 % (row < 150 ? 41 : 5));
+        in.availabilityPct = row % 3 == 0 ? 99.99 : (row % 3 == 1 ? 99.999 : 99.5);
+        in.polarizationTiltDeg = row % 5 == 0 ? 90.0 : 0.0;
+        in.rainRate = row % 4 == 0 ? 0.0 : 42.0;
+        const PlanOutputs reused = planner.plan(in);
+        const PlanOutputs fresh = HopPlanner().plan(in);
+        SCOPED_TRACE(row);
+        EXPECT_EQ(reused.rainSpecificDbKm, fresh.rainSpecificDbKm);
+        EXPECT_EQ(reused.rainEffectiveKm, fresh.rainEffectiveKm);
+        EXPECT_EQ(reused.rainFadeDb, fresh.rainFadeDb);
+        EXPECT_EQ(reused.gasDb, fresh.gasDb);
+        EXPECT_EQ(reused.rainOutagePct.percent, fresh.rainOutagePct.percent);
+        EXPECT_EQ(reused.rainOutagePct.range, fresh.rainOutagePct.range);
+        EXPECT_EQ(reused.meetsObjective, fresh.meetsObjective);
+    }
+}
+
+// The kept rain terms are those the fade computes from the frequency alone.
+TEST(HopPlanner, RainFadeAtTheObjectiveIsTheFadeOfTheModel)
+{
+    HopPlanner planner;
+    for (const double availability : { 99.99, 99.9, 99.0, 99.999 }) {
+        PlanInputs in = hop18GHz(30.0);
+        in.availabilityPct = availability;
+        const PlanOutputs out = planner.plan(in);
+        const RainFade fade(18.0, 12.0, 42.0, out.rainSpecificDbKm, rainCoefficients(18.0, 0.0, 0.0).alpha);
+        EXPECT_EQ(out.rainFadeDb, fade.fadeExceededFor(100.0 - availability)) << availability;
+    }
+}
+
 // Each invalid input is rejected naming the input and its range.
 struct BadInput {
     const char* name;
