@@ -3,8 +3,8 @@
 #include "bounded_percent.h"
 #include "earth_clearance.h"
 #include "gas_attenuation.h"
+#include "rain_attenuation_per_km.h"
 #include "rain_fade.h"
-#include "rain_specific_attenuation.h"
 
 #include <cstddef>
 #include <optional>
