@@ -8,22 +8,9 @@ bash_completion=$1 completion_file=$2 program=$3
 # shellcheck disable=SC1090
 source "$bash_completion" && source "$completion_file" || exit 1
 
-nospace=0
-compopt() { [[ $* == "-o nospace" ]] && nospace=1; } # outside a real Tab press
-
-# Completes LINE; sets `offered` to the candidates, sorted, one space apart.
-complete_line() {
-    local line=$1
-    COMP_LINE=$line
-    COMP_POINT=${#line}
-    mapfile -t COMP_WORDS < <(grep -oE '[^ =]+|=+' <<<"$line")
-    [[ $line == *" " ]] && COMP_WORDS+=("")
-    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
-    COMPREPLY=()
-    nospace=0
-    _kestrano_calc "$program" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-    offered=$(printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd ' ')
-}
+# shellcheck source=complete_line.sh
+source "$(dirname "$0")/complete_line.sh"
+complete_line() { complete_line_of _kestrano_calc "$program" "$1"; }
 
 failures=0
 # expect LINE CANDIDATES NOSPACE: the exact candidates offered, and whether

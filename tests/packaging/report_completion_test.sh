@@ -8,22 +8,15 @@ bash_completion=$1 completion_dir=$2 program=$3
 source "$bash_completion" && source "$completion_dir/kestrano-report.bash" || exit 1
 declare -F _kestrano_calc >/dev/null || { echo "FAIL: kestrano-calc's completion was not loaded"; exit 1; }
 
-compopt() { :; } # outside a real Tab press
+# shellcheck source=complete_line.sh
+source "$(dirname "$0")/complete_line.sh"
 
 # expect LINE CANDIDATES: the exact candidates offered, sorted.
 failures=0
 expect() {
-    local line=$1
-    COMP_LINE=$line
-    COMP_POINT=${#line}
-    mapfile -t COMP_WORDS < <(grep -oE '[^ =]+|=+' <<<"$line")
-    [[ $line == *" " ]] && COMP_WORDS+=("")
-    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
-    COMPREPLY=()
-    _kestrano_report "$program" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-    offered=$(printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd ' ')
+    complete_line_of _kestrano_report "$program" "$1"
     if [[ $offered != "$2" ]]; then
-        echo "FAIL: '$line' offered '$offered', expected '$2'"
+        echo "FAIL: '$1' offered '$offered', expected '$2'"
         failures=$((failures + 1))
     fi
 }
